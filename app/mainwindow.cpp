@@ -1,0 +1,196 @@
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "background.h"
+#include "jiaocheng.h"
+#include "musictracks.h"
+#include "playscene.h"
+
+#include <QMediaPlayer>
+#include <QPushButton>
+#include <QUrl>
+
+#include <cmath>
+
+namespace {
+
+const QString soundonstyle = QStringLiteral("border-image: url(:/new/prefix1/C:/Users/yxo/Desktop/声音开1.png);");
+const QString soundoffstyle = QStringLiteral("border-image: url(:/new/prefix1/C:/Users/yxo/Desktop/声音关1.png);");
+constexpr int musicvolume = 80;
+
+QFont mainfont(bool bold)
+{
+    QFont font(QStringLiteral("幼圆"), 12);
+    if (bold)
+        font.setWeight(75);
+    return font;
+}
+
+// size x factor truncated toward zero as the exact product. 0.7 is stored a
+// hair below 0.7, so 900 x 0.7 is just under 630 and gives 629, although the
+// product rounded to a double is 630.0.
+int truncatedproduct(int size, double factor)
+{
+    const double rounded = size * factor;
+    const double error = std::fma(size, factor, -rounded);
+    const double whole = std::trunc(rounded);
+    if (whole == rounded && rounded > 0 && error < 0)
+        return static_cast<int>(whole) - 1;
+    return static_cast<int>(whole);
+}
+
+// Places a button of the start screen from the window's size and the button's
+// own width, which is still the 100 pixels of a new child widget.
+void place(QPushButton *button, double xfactor, double widthfactor, double yfactor)
+{
+    const QWidget *window = button->parentWidget();
+    const int x = static_cast<int>(window->width() * xfactor - button->width() * widthfactor);
+    const int y = truncatedproduct(window->height(), yfactor);
+    button->setGeometry(x, y, 150, 80);
+}
+
+QPushButton *flatbutton(QWidget *parent, const QString &text, const QFont &font)
+{
+    auto *button = new QPushButton(parent);
+    button->setText(text);
+    button->setFont(font);
+    button->setFlat(true);
+    return button;
+}
+
+QMediaContent track(int index)
+{
+    return QMediaContent(QUrl::fromLocalFile(musictracks().at(index)));
+}
+
+}
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+    , ui(new Ui::MainWindow)
+{
+    ui->setupUi(this);
+    setWindowIcon(QIcon(QStringLiteral(":/image/icon.ico")));
+    const QFont boldfont = mainfont(true);
+    const QFont normalfont = mainfont(false);
+    setFixedSize(1100, 900);
+    setWindowTitle(QStringLiteral("Tessarine"));
+
+    btnmusic = flatbutton(this, QStringLiteral("切换音乐"), normalfont);
+    place(btnmusic, 0.05, 0.1, 0.9);
+    btnstart = new QPushButton(this);
+    btntutorial = new QPushButton(this);
+    playscene = new PlayScene(this);
+    btnstart->setText(QStringLiteral("开始游戏"));
+    btnstart->setFont(boldfont);
+    btnstart->setFlat(true);
+    btntutorial->setText(QStringLiteral("游戏说明"));
+    btntutorial->setFlat(true);
+    btntutorial->setFont(boldfont);
+    place(btntutorial, 0.5, 0.5, 0.7);
+
+    connect(this, SIGNAL(sendpara(int,int)), playscene, SLOT(receivepara(int,int)));
+    connect(this, SIGNAL(sendbackn(int)), playscene, SLOT(receivebackn(int)));
+    connectmodes();
+    place(btnstart, 0.5, 0.5, 0.5);
+    connect(btnstart, &QPushButton::clicked, this, [this] { startgame(); }, Qt::DirectConnection);
+    // One link for the life of the windows: every back from the scene returns once.
+    connect(playscene, &PlayScene::back, this, [this] { takeplaceof(playscene); });
+
+    jiaocheng = new JiaoCheng(this);
+    connect(this, SIGNAL(sendbackn_(int)), jiaocheng, SLOT(receivebackn(int)));
+    connect(jiaocheng, &JiaoCheng::back, this, [this] { takeplaceof(jiaocheng); });
+    connect(btntutorial, &QPushButton::clicked, this, [this] { opentutorial(); }, Qt::DirectConnection);
+
+    startmusic();
+    Background::apply(this, backn);
+    connect(btnmusic, &QPushButton::clicked, this, [this] { nextmusic(); }, Qt::DirectConnection);
+
+    btnbackground = flatbutton(this, QStringLiteral("切换背景"), normalfont);
+    place(btnbackground, 0.05, 0.1, 0.8);
+    connect(btnbackground, &QPushButton::clicked, this, [this] { nextbackground(); }, Qt::DirectConnection);
+}
+
+MainWindow::~MainWindow()
+{
+    delete ui;
+}
+
+void MainWindow::connectmodes()
+{
+    const struct { QAction *action; int n, k; } modes[] = {
+        {ui->action_3, 5, 5},  {ui->action_6, 5, 10},  {ui->action_9, 5, 15},
+        {ui->action_4, 6, 6},  {ui->action_7, 6, 12},  {ui->action_10, 6, 18},
+        {ui->action_5, 7, 7},  {ui->action_8, 7, 14},  {ui->action_11, 7, 21},
+    };
+    for (const auto &mode : modes) {
+        const int n = mode.n;
+        const int k = mode.k;
+        connect(mode.action, &QAction::triggered, this, [this, n, k] { emit sendpara(n, k); }, Qt::DirectConnection);
+    }
+}
+
+void MainWindow::startmusic()
+{
+    player = new QMediaPlayer(this);
+    player->setMedia(track(0));
+    player->setVolume(musicvolume);
+    soundoff = false;
+    player->play();
+}
+
+void MainWindow::nextmusic()
+{
+    musicn = (musicn + 1) % static_cast<int>(musictracks().size());
+    player->setMedia(track(musicn));
+    player->play();
+    soundoff = false;
+    ui->pushButton->setStyleSheet(soundonstyle);
+}
+
+void MainWindow::on_pushButton_clicked()
+{
+    if (soundoff) {
+        soundoff = false;
+        ui->pushButton->setStyleSheet(soundonstyle);
+        player->play();
+    } else {
+        soundoff = true;
+        ui->pushButton->setStyleSheet(soundoffstyle);
+        player->pause();
+    }
+}
+
+void MainWindow::nextbackground()
+{
+    backn = (backn + 1) % Background::count;
+    Background::apply(this, backn);
+}
+
+void MainWindow::startgame()
+{
+    hide();
+    emit sendbackn(backn);
+    playscene->setbackground();
+    playscene->hintused = false;
+    playscene->setGeometry(geometry());
+    playscene->timeinitial();
+    playscene->btnsetting_();
+    playscene->show();
+}
+
+void MainWindow::opentutorial()
+{
+    hide();
+    emit sendbackn_(backn);
+    jiaocheng->setbackground();
+    jiaocheng->setGeometry(geometry());
+    jiaocheng->show();
+}
+
+void MainWindow::takeplaceof(QWidget *window)
+{
+    setGeometry(window->geometry());
+    window->hide();
+    show();
+}

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# CPU used by the game while a game runs (the millisecond clock ticking),
+# against a bare 1100 x 900 window with an idle 1 ms timer, side by side and
+# alternating so that machine noise cancels. Needs a built game (tools/setup.sh).
+#   bench/clockcpu.sh [rounds] [seconds per sample]
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+
+rounds=${1:-3}
+seconds=${2:-10}
+ticks_per_second=$(getconf CLK_TCK)
+
+# CPU share of one core, in percent, that process $1 uses over $seconds.
+sample_cpu() {
+  local before after
+  sleep 2
+  before=$(cpu_ticks "$1")
+  sleep "$seconds"
+  after=$(cpu_ticks "$1")
+  awk -v d=$((after - before)) -v hz="$ticks_per_second" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * d / (hz * s) }' 
+}
+
+measure_game() {
+  local folder window pid
+  folder=$(make_game_folder "clock")
+  (cd "$folder" && exec "$bench_build/tessarine" 2>/dev/null) &
+  pid=$!
+  window=$(wait_for_window "$pid" Tessarine)
+  # The start button, in the middle of the window.
+  xdotool mousemove --window "$window" 575 490 click 1
+  sample_cpu "$pid"
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+}
+
+measure_bare() {
+  local pid
+  "$barewindow" --timer &
+  pid=$!
+  wait_for_window "$pid" Bare >/dev/null
+  sample_cpu "$pid"
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+}
+
+start_xvfb
+build_barewindow
+game_total=0
+bare_total=0
+printf '%-6s %12s %12s\n' round "game %" "bare %"
+for round in $(seq "$rounds"); do
+  game=$(measure_game)
+  bare=$(measure_bare)
+  printf '%-6s %12s %12s\n' "$round" "$game" "$bare"
+  game_total=$(awk -v a="$game_total" -v b="$game" 'BEGIN { print a + b }')
+  bare_total=$(awk -v a="$bare_total" -v b="$bare" 'BEGIN { print a + b }')
+done
+awk -v g="$game_total" -v b="$bare_total" -v r="$rounds" 'BEGIN {
+  printf "%-6s %12.2f %12.2f\nratio game / bare: %.2f\n", "mean", g / r, b / r, (b > 0 ? g / b : 0) }' 

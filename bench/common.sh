@@ -1,0 +1,52 @@
+# Shared steps of the benchmark scripts: a private X server, the reference
+# program, and reading a process's CPU time.
+
+bench_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+bench_build=${TESSARINE_BUILD_DIR:-$bench_root/build}
+bench_work=$(mktemp -d)
+trap 'bench_cleanup' EXIT
+
+bench_cleanup() {
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$bench_work"
+}
+
+start_xvfb() {
+  local display
+  for display in $(seq 90 140); do
+    [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] && continue
+    Xvfb ":$display" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    export DISPLAY=":$display"
+    for _ in $(seq 50); do
+      xdpyinfo >/dev/null 2>&1 && return 0
+      sleep 0.1
+    done
+    kill "$xvfb_pid" 2>/dev/null
+  done
+  echo "no X server could be started" >&2
+  return 1
+}
+
+build_barewindow() {
+  barewindow=$bench_work/barewindow
+  g++ -O2 -fPIC -o "$barewindow" "$bench_root/bench/barewindow.cpp" $(pkg-config --cflags --libs Qt5Widgets)
+}
+
+# A game folder like the one the build prepares: tutorial pictures beneath the
+# working directory, records in its parent.
+make_game_folder() {
+  local folder=$bench_work/game-$1
+  mkdir -p "$folder/play"
+  cp -r "$bench_build/game/play/C:" "$folder/play/"
+  echo "$folder/play"
+}
+
+# User plus system CPU time of a process, in clock ticks.
+cpu_ticks() {
+  awk '{ print $14 + $15 }' "/proc/$1/stat"
+}
+
+wait_for_window() {
+  xdotool search --sync --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -n 1
+}

@@ -1,0 +1,36 @@
+#include "background.h"
+
+#include <QBrush>
+#include <QPalette>
+#include <QPixmap>
+#include <QWidget>
+
+namespace Background {
+
+QString picture(int index)
+{
+    static const char *const pictures[count] = {
+        ":/new/prefix1/C:/Users/yxo/Desktop/2.jpg",
+        ":/new/prefix1/C:/Users/yxo/Desktop/4.JPG",
+        ":/new/prefix1/C:/Users/yxo/Desktop/1.jpg",
+        ":/new/prefix1/C:/Users/yxo/Desktop/3.jpg",
+        ":/new/prefix1/C:/Users/yxo/Desktop/5.JPG",
+        ":/new/prefix1/C:/Users/yxo/Desktop/6.JPG",
+        ":/new/prefix1/C:/Users/yxo/Desktop/7.JPG",
+    };
+    if (index < 0 || index >= count)
+        return QString();
+    return QString::fromLatin1(pictures[index]);
+}
+
+void apply(QWidget *window, int index)
+{
+    QPalette palette;
+    window->setAutoFillBackground(true);
+    const QString path = picture(index);
+    if (!path.isEmpty())
+        palette.setBrush(QPalette::All, QPalette::Window, QBrush(QPixmap(path)));
+    window->setPalette(palette);
+}
+
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The seven background pictures shared by the three windows.
+namespace Background {
+
+constexpr int count = 7;
+
+// The resource path of picture `index`, or an empty path outside 0 to 6.
+QString picture(int index);
+
+// Gives `window` a palette rebuilt from the default one, with picture `index`
+// as the window brush; outside 0 to 6 the window gets the plain default palette.
+void apply(QWidget *window, int index);
+
+}

@@ -1,0 +1,46 @@
+#include "gameclock.h"
+
+namespace {
+
+void putdigits(QChar *&out, qint64 value, int width)
+{
+    for (int place = width - 1; place >= 0; --place) {
+        out[place] = QChar(u'0' + static_cast<char16_t>(value % 10));
+        value /= 10;
+    }
+    out += width;
+}
+
+}
+
+void GameClock::start()
+{
+    started.start();
+}
+
+qint64 GameClock::elapsed() const
+{
+    return started.isValid() ? started.elapsed() : 0;
+}
+
+QString GameClock::text() const
+{
+    return format(elapsed());
+}
+
+QString GameClock::format(qint64 msecs)
+{
+    msecs %= day;
+    if (msecs < 0)
+        msecs += day;
+    QString text(12, u':');
+    QChar *out = text.data();
+    putdigits(out, msecs / 3600000, 2);
+    ++out;
+    putdigits(out, msecs / 60000 % 60, 2);
+    ++out;
+    putdigits(out, msecs / 1000 % 60, 2);
+    ++out;
+    putdigits(out, msecs % 1000, 3);
+    return text;
+}

@@ -1,0 +1,296 @@
+#include "playscene.h"
+
+#include "background.h"
+#include "mypushbutton.h"
+#include "recordfile.h"
+
+#include <QDebug>
+#include <QIcon>
+#include <QLabel>
+#include <QLCDNumber>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTime>
+#include <QTimer>
+
+namespace {
+
+const QString zerotime = QStringLiteral("00:00:00:000");
+constexpr int clockinterval = 1;    // ms between refreshes of the time text
+constexpr int framemsecs = 16;      // the display is repainted at most once a screen frame
+
+unsigned secondsofday()
+{
+    return static_cast<unsigned>(QTime(0, 0, 0, 0).secsTo(QTime::currentTime()));
+}
+
+QFont scenefont()
+{
+    QFont font(QStringLiteral("幼圆"), 12);
+    font.setWeight(75);
+    return font;
+}
+
+}
+
+PlayScene::PlayScene(QWidget *parent)
+    : QMainWindow(parent)
+{
+    qDebug() << hintused;
+    setFixedSize(1100, 900);
+    setWindowTitle(QStringLiteral("Tessarine"));
+    createcontrols();
+    createwinbox();
+    createclock();
+    createbestlabels();
+}
+
+void PlayScene::createcontrols()
+{
+    const QFont font = scenefont();
+    auto makebutton = [this, &font](const QString &text, const QRect &geometry, void (PlayScene::*handler)()) {
+        auto *button = new QPushButton(this);
+        button->setText(text);
+        button->setFont(font);
+        button->setFlat(true);
+        button->setGeometry(geometry);
+        connect(button, &QPushButton::clicked, button, [this, handler] { (this->*handler)(); });
+        return button;
+    };
+    backbtn = makebutton(QStringLiteral("返回"), QRect(0, 0, 150, 80), &PlayScene::onback);
+    restorebtn = makebutton(QStringLiteral("恢复"), QRect(870, 500, 150, 80), &PlayScene::onrestore);
+    hintbtn = makebutton(QStringLiteral("提示"), QRect(870, 400, 150, 80), &PlayScene::onhint);
+    newbtn = makebutton(QStringLiteral("新的挑战"), QRect(870, 300, 150, 80), &PlayScene::onnewchallenge);
+}
+
+void PlayScene::createwinbox()
+{
+    winbox = new QMessageBox(this);
+    winbox->setWindowIcon(QIcon(QStringLiteral(":/image/icon1.ico")));
+    winbox->setWindowTitle(QStringLiteral("棒棒哒"));
+    winbox->setText(QStringLiteral("\n       胜利           "));
+    winbox->setInformativeText(QStringLiteral("      "));
+}
+
+void PlayScene::createclock()
+{
+    timer = new QTimer(this);
+    lcd = new QLCDNumber(this);
+    lcd->setGeometry(820, 100, 240, 80);
+    lcd->setDigitCount(12);
+    lcd->display(zerotime);
+    connect(timer, SIGNAL(timeout()), this, SLOT(updatetime()));
+}
+
+void PlayScene::createbestlabels()
+{
+    const QFont font(QStringLiteral("幼圆"), 12);
+    bestlabel = new QLabel(this);
+    bestlabel->setFont(font);
+    bestlabel->setGeometry(880, 600, 240, 80);
+    besttitle = new QLabel(this);
+    besttitle->setFont(font);
+    besttitle->setText(QStringLiteral("Best  "));
+    besttitle->setGeometry(800, 600, 240, 80);
+}
+
+void PlayScene::setbackground()
+{
+    Background::apply(this, backn);
+}
+
+void PlayScene::receivepara(int a, int b)
+{
+    model.n = a;
+    model.k = b;
+    qDebug() << "k";
+}
+
+void PlayScene::receivebackn(int n)
+{
+    backn = n;
+}
+
+void PlayScene::btnsetting_()
+{
+    qDebug() << "x";
+    model.seed(secondsofday());
+    qDebug() << "a";
+    model.resetboard();
+    qDebug() << "b";
+    model.drawscramble();
+    qDebug() << "c";
+    model.replayscramble();
+    qDebug() << model.scramble[0][1];
+    qDebug() << "d";
+    buildgrid();
+    loadrecord();
+    qDebug() << "p";
+}
+
+void PlayScene::buildgrid()
+{
+    for (int i = 0; i < model.n; ++i)
+        for (int j = 0; j < model.n; ++j) {
+            auto *cell = new MyPushButton(nullptr);
+            cell->setParent(this);
+            cell->col = i;
+            cell->row = j;
+            cell->showcolour(model.board[i][j]);
+            cell->move(100 + 88 * i, 100 + 88 * j);
+            btns[i][j] = cell;
+            connect(cell, &QPushButton::clicked, cell, [this, cell] { oncellclicked(cell); });
+        }
+}
+
+void PlayScene::oncellclicked(MyPushButton *cell)
+{
+    const int i = cell->col;
+    const int j = cell->row;
+    model.click(i, j);
+    flipneighbours(i, j);
+    wincheck();
+}
+
+void PlayScene::onback()
+{
+    emit back();
+    for (int i = 0; i < model.n; ++i)
+        for (int j = 0; j < model.n; ++j) {
+            delete btns[i][j];
+            btns[i][j] = nullptr;
+        }
+    resettime();
+}
+
+void PlayScene::onrestore()
+{
+    model.restore();
+    repaintgrid();
+}
+
+void PlayScene::onhint()
+{
+    hintused = true;
+    const std::optional<Square> square = model.firstpending();
+    if (!square)
+        return;
+    const int i = square->i;
+    const int j = square->j;
+    model.toggle(i, j);
+    btns[i][j]->flip();
+    flipneighbours(i, j);
+    wincheck();
+    model.solution[i][j] = false;
+}
+
+void PlayScene::onnewchallenge()
+{
+    hintused = false;
+    resettime();
+    timeinitial();
+    model.resetboard();
+    model.randomscramble(secondsofday());
+    model.replayscramble();
+    repaintgrid();
+}
+
+void PlayScene::repaintgrid()
+{
+    for (int i = 0; i < model.n; ++i)
+        for (int j = 0; j < model.n; ++j)
+            btns[i][j]->showcolour(model.board[i][j]);
+}
+
+void PlayScene::flipneighbours(int i, int j)
+{
+    if (i > 0)
+        btns[i - 1][j]->flip();
+    if (i < model.n - 1)
+        btns[i + 1][j]->flip();
+    if (j > 0)
+        btns[i][j - 1]->flip();
+    if (j < model.n - 1)
+        btns[i][j + 1]->flip();
+}
+
+void PlayScene::wincheck()
+{
+    if (!model.allwhite())
+        return;
+    winbox->show();
+    stopclock();
+    if (!hintused)
+        updaterecord();
+}
+
+void PlayScene::timeinitial()
+{
+    timer->start(clockinterval);
+    starttime.start();
+    lastpaint.invalidate();
+}
+
+void PlayScene::updatetime()
+{
+    timetext = starttime.text();
+    if (!lastpaint.isValid() || lastpaint.elapsed() >= framemsecs) {
+        lcd->display(timetext);
+        lastpaint.start();
+    }
+}
+
+// A winning click takes one last reading, so that the frozen display, the text
+// compared with the record and the moment of the win are the same.
+void PlayScene::stopclock()
+{
+    if (timer->isActive()) {
+        timetext = starttime.text();
+        timer->stop();
+    }
+    lcd->display(timetext);
+}
+
+void PlayScene::resettime()
+{
+    timer->stop();
+    lcd->display(zerotime);
+}
+
+void PlayScene::loadrecord()
+{
+    const RecordFile record(model.n, model.k);
+    if (!record.exists())
+        return;
+    const bool traced = model.n == 7 && model.k == 21;
+    if (traced)
+        qDebug() << "721";
+    QString text;
+    if (!record.read(&text)) {
+        if (traced)
+            qDebug() << "ai";
+        text.clear();
+    } else if (traced) {
+        qDebug() << text;
+    }
+    recordtext = text;
+    bestlabel->setText(recordtext);
+}
+
+void PlayScene::updaterecord()
+{
+    const int order = timetext.compare(recordtext, Qt::CaseSensitive);
+    qDebug() << order;
+    const RecordFile record(model.n, model.k);
+    if (!record.exists())
+        return;
+    if (!recordtext.isEmpty() && order >= 0)
+        return;
+    record.write(timetext);
+    QString text;
+    if (!record.read(&text))
+        return;
+    recordtext = text;
+    qDebug() << recordtext;
+    bestlabel->setText(recordtext);
+}

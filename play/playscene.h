@@ -1,0 +1,76 @@
+#pragma once
+
+#include "board.h"
+#include "gameclock.h"
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+
+class MyPushButton;
+class QLabel;
+class QLCDNumber;
+class QMessageBox;
+class QPushButton;
+class QTimer;
+
+// The game window: the board of cell buttons, the four controls, the clock and
+// the best time of the mode.
+class PlayScene : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit PlayScene(QWidget *parent);
+
+    void setbackground();
+
+    QPushButton *backbtn;
+    QPushButton *newbtn;
+    QPushButton *hintbtn;
+    QPushButton *restorebtn;
+    Board model;
+    MyPushButton *btns[Board::capacity][Board::capacity] = {};
+    QMessageBox *winbox;
+    QTimer *timer;
+    GameClock starttime;
+    QString timetext;
+    QLCDNumber *lcd;
+    int backn = 0;
+    bool hintused = false;
+    QLabel *bestlabel;
+    QLabel *besttitle;
+    QString recordtext;
+
+signals:
+    void back();
+
+public slots:
+    void timeinitial();
+    void btnsetting_();
+    void updatetime();
+    void receivepara(int a, int b);
+    void receivebackn(int n);
+
+private:
+    void createcontrols();
+    void createwinbox();
+    void createclock();
+    void createbestlabels();
+    void buildgrid();
+
+    void onback();
+    void onrestore();
+    void onhint();
+    void onnewchallenge();
+    void oncellclicked(MyPushButton *cell);
+
+    void repaintgrid();
+    void flipneighbours(int i, int j);
+    void wincheck();
+    void stopclock();
+    void resettime();
+    void loadrecord();
+    void updaterecord();
+
+    QElapsedTimer lastpaint;    // when the display was last repainted
+};

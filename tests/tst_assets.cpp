@@ -1,0 +1,63 @@
+#include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QtTest>
+
+class TestAssets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyResourceOpensAtItsSize_data();
+    void everyResourceOpensAtItsSize();
+    void resourcePathsAreCaseSensitive();
+    void iconsAreRealIconFiles();
+};
+
+void TestAssets::everyResourceOpensAtItsSize_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QByteArray>("format");
+    const QString desktop = QStringLiteral(":/new/prefix1/C:/Users/yxo/Desktop/");
+    for (const char *name : {"1.jpg", "2.jpg", "3.jpg", "4.JPG", "5.JPG", "6.JPG", "7.JPG"})
+        QTest::newRow(name) << desktop + name << QSize(1100, 900) << QByteArray("jpeg");
+    QTest::newRow("sound on") << desktop + "声音开1.png" << QSize(211, 219) << QByteArray("png");
+    QTest::newRow("sound off") << desktop + "声音关1.png" << QSize(187, 219) << QByteArray("png");
+    QTest::newRow("window icon") << ":/image/icon.ico" << QSize(256, 256) << QByteArray("ico");
+    QTest::newRow("victory icon") << ":/image/icon1.ico" << QSize(32, 32) << QByteArray("ico");
+}
+
+void TestAssets::everyResourceOpensAtItsSize()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    QFETCH(QByteArray, format);
+    QImageReader reader(path);
+    QCOMPARE(reader.format(), format);
+    const QImage image = reader.read();
+    QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+    QCOMPARE(image.size(), size);
+}
+
+void TestAssets::resourcePathsAreCaseSensitive()
+{
+    QVERIFY(QImage(QStringLiteral(":/new/prefix1/C:/Users/yxo/Desktop/4.jpg")).isNull());
+    QVERIFY(QImage(QStringLiteral(":/new/prefix1/C:/Users/yxo/Desktop/1.JPG")).isNull());
+    QVERIFY(!QImage(QStringLiteral(":/new/prefix1/C:/Users/yxo/Desktop/4.JPG")).isNull());
+}
+
+void TestAssets::iconsAreRealIconFiles()
+{
+    for (const char *path : {":/image/icon.ico", ":/image/icon1.ico"}) {
+        QFile file(QString::fromLatin1(path));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray header = file.read(6);
+        QCOMPARE(header.left(4), QByteArray("\0\0\1\0", 4));  // reserved, then type 1: icon
+        QCOMPARE(header.at(4), '\1');                          // one image
+        QVERIFY(!QIcon(QString::fromLatin1(path)).isNull());
+    }
+}
+
+QTEST_GUILESS_MAIN(TestAssets)
+#include "tst_assets.moc"

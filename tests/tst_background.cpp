@@ -1,0 +1,153 @@
+#include "background.h"
+#include "gamefolder.h"
+#include "jiaocheng.h"
+#include "mainwindow.h"
+#include "playscene.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+const QString desktop = QStringLiteral(":/new/prefix1/C:/Users/yxo/Desktop/");
+
+// The picture a window shows as its background, or a null image.
+QImage shownpicture(const QWidget *window)
+{
+    const QBrush brush = window->palette().brush(QPalette::Active, QPalette::Window);
+    if (brush.style() != Qt::TexturePattern)
+        return QImage();
+    for (QPalette::ColorGroup group : {QPalette::Inactive, QPalette::Disabled})
+        if (window->palette().brush(group, QPalette::Window).texture().cacheKey() != brush.texture().cacheKey())
+            return QImage();
+    return brush.texture().toImage();
+}
+
+bool shows(const QWidget *window, const QString &name)
+{
+    const QImage expected = QImage(desktop + name).convertToFormat(QImage::Format_RGB32);
+    return window->autoFillBackground() && !expected.isNull()
+        && shownpicture(window).convertToFormat(QImage::Format_RGB32) == expected;
+}
+
+QPushButton *button(QWidget *window, const QString &text)
+{
+    for (QPushButton *candidate : window->findChildren<QPushButton *>())
+        if (candidate->text() == text)
+            return candidate;
+    return nullptr;
+}
+
+}
+
+class TestBackground : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void buttonStepsThroughTheRingOfSeven();
+    void sceneOpensWithTheFirstPictureByDefault();
+    void chosenPictureFollowsIntoSceneAndTutorial();
+    void tutorialTakesANewChoiceOnItsNextOpening();
+    void indexOutsideTheTableLeavesTheDefaultPalette();
+    void paletteIsRebuiltFromTheDefault();
+
+private:
+    GameFolder *folder = nullptr;
+    MainWindow *window = nullptr;
+};
+
+void TestBackground::init()
+{
+    folder = new GameFolder;
+    window = new MainWindow;
+    window->show();
+}
+
+void TestBackground::cleanup()
+{
+    delete window;
+    delete folder;
+}
+
+void TestBackground::buttonStepsThroughTheRingOfSeven()
+{
+    QVERIFY(shows(window, "2.jpg"));
+    QPushButton *next = button(window, "切换背景");
+    const QStringList ring = {"4.JPG", "1.jpg", "3.jpg", "5.JPG", "6.JPG", "7.JPG", "2.jpg", "4.JPG"};
+    for (const QString &picture : ring) {
+        QTest::mouseClick(next, Qt::LeftButton);
+        QVERIFY2(shows(window, picture), qPrintable(picture));
+    }
+}
+
+void TestBackground::sceneOpensWithTheFirstPictureByDefault()
+{
+    QTest::mouseClick(button(window, "开始游戏"), Qt::LeftButton);
+    QVERIFY(shows(window->findChild<PlayScene *>(), "2.jpg"));
+}
+
+void TestBackground::chosenPictureFollowsIntoSceneAndTutorial()
+{
+    for (int click = 0; click < 3; ++click)
+        QTest::mouseClick(button(window, "切换背景"), Qt::LeftButton);
+    auto *scene = window->findChild<PlayScene *>();
+    QTest::mouseClick(button(window, "开始游戏"), Qt::LeftButton);
+    QVERIFY(shows(scene, "3.jpg"));
+    QCOMPARE(scene->backn, 3);
+    QTest::mouseClick(button(scene, "返回"), Qt::LeftButton);
+    auto *tutorial = window->findChild<JiaoCheng *>();
+    QTest::mouseClick(button(window, "游戏说明"), Qt::LeftButton);
+    QVERIFY(shows(tutorial, "3.jpg"));
+}
+
+void TestBackground::tutorialTakesANewChoiceOnItsNextOpening()
+{
+    auto *tutorial = window->findChild<JiaoCheng *>();
+    QTest::mouseClick(button(window, "游戏说明"), Qt::LeftButton);
+    QVERIFY(shows(tutorial, "2.jpg"));
+    QTest::mouseClick(button(tutorial, "返回"), Qt::LeftButton);
+    QTest::mouseClick(button(window, "切换背景"), Qt::LeftButton);
+    QVERIFY(shows(tutorial, "2.jpg"));
+    QTest::mouseClick(button(window, "游戏说明"), Qt::LeftButton);
+    QVERIFY(shows(tutorial, "4.JPG"));
+}
+
+void TestBackground::indexOutsideTheTableLeavesTheDefaultPalette()
+{
+    auto *scene = window->findChild<PlayScene *>();
+    auto *tutorial = window->findChild<JiaoCheng *>();
+    QTest::mouseClick(button(window, "开始游戏"), Qt::LeftButton);
+    QVERIFY(shows(scene, "2.jpg"));
+    for (int index : {-1, 7, 100}) {
+        scene->receivebackn(0);
+        scene->setbackground();
+        scene->receivebackn(index);
+        QVERIFY2(shows(scene, "2.jpg"), "the picture changes only when it is applied");
+        scene->setbackground();
+        QVERIFY(shownpicture(scene).isNull());
+        QCOMPARE(scene->palette(), QPalette());
+        tutorial->receivebackn(index);
+        tutorial->setbackground();
+        QVERIFY(shownpicture(tutorial).isNull());
+    }
+    QVERIFY(Background::picture(7).isEmpty());
+}
+
+void TestBackground::paletteIsRebuiltFromTheDefault()
+{
+    QPalette tinted = window->palette();
+    tinted.setColor(QPalette::WindowText, Qt::red);
+    tinted.setColor(QPalette::Button, Qt::green);
+    window->setPalette(tinted);
+    QTest::mouseClick(button(window, "切换背景"), Qt::LeftButton);
+    QVERIFY(shows(window, "4.JPG"));
+    QCOMPARE(window->palette().color(QPalette::WindowText), QPalette().color(QPalette::WindowText));
+    QCOMPARE(window->palette().color(QPalette::Button), QPalette().color(QPalette::Button));
+}
+
+QTEST_MAIN(TestBackground)
+#include "tst_background.moc"

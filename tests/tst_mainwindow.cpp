@@ -1,0 +1,305 @@
+#include "gamefolder.h"
+#include "jiaocheng.h"
+#include "logcapture.h"
+#include "mainwindow.h"
+#include "mypushbutton.h"
+#include "playscene.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QtTest>
+
+namespace {
+
+QPushButton *button(QWidget *window, const QString &text)
+{
+    for (QPushButton *candidate : window->findChildren<QPushButton *>())
+        if (candidate->text() == text)
+            return candidate;
+    return nullptr;
+}
+
+QList<QWidget *> visiblewindows()
+{
+    QList<QWidget *> visible;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->isVisible())
+            visible << widget;
+    return visible;
+}
+
+QAction *action(MainWindow &window, const QString &name)
+{
+    return window.findChild<QAction *>(name);
+}
+
+}
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowIsFixedWithTitleAndIcon();
+    void buttonsStandWhereTheyBelong_data();
+    void buttonsStandWhereTheyBelong();
+    void formCarriesMenusToolBarAndSoundButton();
+    void modeActionChoosesTheNextGame_data();
+    void modeActionChoosesTheNextGame();
+    void onlyTheLastChosenModeCounts();
+    void startWithoutAChoiceGivesTheSmallestMode();
+    void sceneAndMainWindowTakeEachOthersPlace();
+    void eachBackReturnsOnceAfterManyGames();
+    void tutorialOpensAndReturnsInPlace();
+    void closingTheVisibleWindowEndsTheGame_data();
+    void closingTheVisibleWindowEndsTheGame();
+
+private:
+    GameFolder *folder = nullptr;
+    LogCapture *log = nullptr;
+    MainWindow *window = nullptr;
+    PlayScene *scene = nullptr;
+};
+
+void TestMainWindow::init()
+{
+    folder = new GameFolder;
+    QVERIFY(folder->isValid());
+    log = new LogCapture;
+    window = new MainWindow;
+    window->show();
+    scene = window->findChild<PlayScene *>();
+    QVERIFY(scene);
+}
+
+void TestMainWindow::cleanup()
+{
+    delete window;
+    delete log;
+    delete folder;
+}
+
+void TestMainWindow::windowIsFixedWithTitleAndIcon()
+{
+    QCOMPARE(window->windowTitle(), QStringLiteral("Tessarine"));
+    QCOMPARE(window->size(), QSize(1100, 900));
+    QCOMPARE(window->minimumSize(), QSize(1100, 900));
+    QCOMPARE(window->maximumSize(), QSize(1100, 900));
+    QVERIFY(!window->windowIcon().isNull());
+    QCOMPARE(visiblewindows(), QList<QWidget *>{window});
+    QCOMPARE(window->findChildren<PlayScene *>().size(), 1);
+    QCOMPARE(window->findChildren<JiaoCheng *>().size(), 1);
+    QVERIFY(!scene->isVisible());
+}
+
+void TestMainWindow::buttonsStandWhereTheyBelong_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<int>("weight");
+    QTest::newRow("switch music") << "切换音乐" << QRect(45, 810, 150, 80) << int(QFont::Normal);
+    QTest::newRow("start") << "开始游戏" << QRect(500, 450, 150, 80) << 75;
+    QTest::newRow("tutorial") << "游戏说明" << QRect(500, 629, 150, 80) << 75;
+    QTest::newRow("switch background") << "切换背景" << QRect(45, 720, 150, 80) << int(QFont::Normal);
+}
+
+void TestMainWindow::buttonsStandWhereTheyBelong()
+{
+    QFETCH(QString, text);
+    QFETCH(QRect, geometry);
+    QFETCH(int, weight);
+    QPushButton *found = button(window, text);
+    QVERIFY(found);
+    QCOMPARE(found->parentWidget(), window);
+    QCOMPARE(found->geometry(), geometry);
+    QVERIFY(found->isFlat());
+    QCOMPARE(found->font().family(), QStringLiteral("幼圆"));
+    QCOMPARE(found->font().pointSize(), 12);
+    QCOMPARE(found->font().weight(), weight);
+}
+
+void TestMainWindow::formCarriesMenusToolBarAndSoundButton()
+{
+    QCOMPARE(window->objectName(), QStringLiteral("MainWindow"));
+    auto *sound = window->findChild<QPushButton *>("pushButton");
+    QVERIFY(sound);
+    QCOMPARE(sound->parentWidget(), window->centralWidget());
+    QCOMPARE(window->centralWidget()->objectName(), QStringLiteral("centralWidget"));
+    QCOMPARE(sound->geometry(), QRect(20, 20, 61, 61));
+    QVERIFY(sound->text().isEmpty());
+    QCOMPARE(sound->styleSheet(), QStringLiteral("border-image: url(:/new/prefix1/C:/Users/yxo/Desktop/声音开1.png);"));
+    QCOMPARE(window->menuBar()->objectName(), QStringLiteral("menuBar"));
+    QCOMPARE(window->statusBar()->objectName(), QStringLiteral("statusBar"));
+    auto *toolbar = window->findChild<QToolBar *>("mainToolBar");
+    QVERIFY(toolbar);
+    QCOMPARE(window->toolBarArea(toolbar), Qt::TopToolBarArea);
+    QVERIFY(toolbar->actions().isEmpty());
+
+    const QList<QAction *> top = window->menuBar()->actions();
+    QCOMPARE(top.size(), 1);
+    QCOMPARE(top[0]->text(), QStringLiteral("游戏"));
+    const QList<QAction *> sizes = top[0]->menu()->actions();
+    QStringList sizenames;
+    for (QAction *size : sizes)
+        sizenames << size->menu()->objectName() + "=" + size->text();
+    QCOMPARE(sizenames, (QStringList{"menu_2=小", "menu_3=中", "menu_4=大"}));
+    const QStringList expected[] = {{"action_3", "action_6", "action_9"},
+                                    {"action_4", "action_7", "action_10"},
+                                    {"action_5", "action_8", "action_11"}};
+    for (int s = 0; s < 3; ++s) {
+        QStringList names;
+        QStringList texts;
+        for (QAction *tier : sizes[s]->menu()->actions()) {
+            names << tier->objectName();
+            texts << tier->text();
+            QVERIFY(!tier->isCheckable());
+            QVERIFY(tier->icon().isNull());
+            QVERIFY(tier->shortcut().isEmpty());
+        }
+        QCOMPARE(names, expected[s]);
+        QCOMPARE(texts, (QStringList{"低阶", "中阶", "高阶"}));
+    }
+}
+
+void TestMainWindow::modeActionChoosesTheNextGame_data()
+{
+    QTest::addColumn<QString>("actionname");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("k");
+    QTest::newRow("small low") << "action_3" << 5 << 5;
+    QTest::newRow("small middle") << "action_6" << 5 << 10;
+    QTest::newRow("small high") << "action_9" << 5 << 15;
+    QTest::newRow("medium low") << "action_4" << 6 << 6;
+    QTest::newRow("medium middle") << "action_7" << 6 << 12;
+    QTest::newRow("medium high") << "action_10" << 6 << 18;
+    QTest::newRow("large low") << "action_5" << 7 << 7;
+    QTest::newRow("large middle") << "action_8" << 7 << 14;
+    QTest::newRow("large high") << "action_11" << 7 << 21;
+}
+
+void TestMainWindow::modeActionChoosesTheNextGame()
+{
+    QFETCH(QString, actionname);
+    QFETCH(int, n);
+    QFETCH(int, k);
+    log->clear();
+    action(*window, actionname)->trigger();
+    QCOMPARE(log->lines(), QStringList{"k"});
+    QVERIFY(window->isVisible());
+    QVERIFY(!scene->isVisible());
+    QVERIFY(scene->findChildren<MyPushButton *>().isEmpty());
+
+    QTest::mouseClick(button(window, "开始游戏"), Qt::LeftButton);
+    QCOMPARE(visiblewindows(), QList<QWidget *>{scene});
+    QCOMPARE(scene->findChildren<MyPushButton *>().size(), n * n);
+    int marked = 0;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            marked += scene->model.scramble[i][j];
+    QCOMPARE(marked, k);
+
+    QTest::mouseClick(button(scene, "返回"), Qt::LeftButton);
+    QTest::mouseClick(button(window, "开始游戏"), Qt::LeftButton);
+    QCOMPARE(scene->findChildren<MyPushButton *>().size(), n * n);
+}
+
+void TestMainWindow::onlyTheLastChosenModeCounts()
+{
+    action(*window, "action_11")->trigger();
+    action(*window, "action_7")->trigger();
+    QTest::mouseClick(button(window, "开始游戏"), Qt::LeftButton);
+    QCOMPARE(scene->model.n, 6);
+    QCOMPARE(scene->model.k, 12);
+    QCOMPARE(scene->findChildren<MyPushButton *>().size(), 36);
+}
+
+void TestMainWindow::startWithoutAChoiceGivesTheSmallestMode()
+{
+    QTest::mouseClick(button(window, "开始游戏"), Qt::LeftButton);
+    QCOMPARE(scene->findChildren<MyPushButton *>().size(), 25);
+    QCOMPARE(scene->model.k, 5);
+    QVERIFY(scene->timer->isActive());
+    QVERIFY(!scene->hintused);
+}
+
+void TestMainWindow::sceneAndMainWindowTakeEachOthersPlace()
+{
+    window->move(40, 30);
+    const QRect before = window->geometry();
+    QTest::mouseClick(button(window, "开始游戏"), Qt::LeftButton);
+    QCOMPARE(scene->geometry(), before);
+    QCOMPARE(visiblewindows(), QList<QWidget *>{scene});
+    scene->move(130, 70);
+    const QRect moved = scene->geometry();
+    QTest::mouseClick(button(scene, "返回"), Qt::LeftButton);
+    QCOMPARE(window->geometry(), moved);
+    QCOMPARE(visiblewindows(), QList<QWidget *>{window});
+}
+
+// A probe connected after the window's own return handler hides the main
+// window again: if a second return handler were connected, it would show it.
+void TestMainWindow::eachBackReturnsOnceAfterManyGames()
+{
+    QPushButton *start = button(window, "开始游戏");
+    QTest::mouseClick(start, Qt::LeftButton);
+    QTest::mouseClick(button(scene, "返回"), Qt::LeftButton);
+    int backs = 0;
+    connect(scene, &PlayScene::back, window, [&] {
+        ++backs;
+        window->hide();
+    });
+    for (int game = 0; game < 3; ++game) {
+        window->show();
+        QTest::mouseClick(start, Qt::LeftButton);
+        QTest::mouseClick(button(scene, "返回"), Qt::LeftButton);
+        QCOMPARE(backs, game + 1);
+        QVERIFY2(!window->isVisible(), "the return handler ran more than once for one back");
+    }
+}
+
+void TestMainWindow::tutorialOpensAndReturnsInPlace()
+{
+    auto *tutorial = window->findChild<JiaoCheng *>();
+    window->move(60, 20);
+    QTest::mouseClick(button(window, "游戏说明"), Qt::LeftButton);
+    QCOMPARE(visiblewindows(), QList<QWidget *>{tutorial});
+    QCOMPARE(tutorial->geometry(), window->geometry());
+    tutorial->move(200, 100);
+    QSignalSpy back(tutorial, &JiaoCheng::back);
+    QTest::mouseClick(button(tutorial, "返回"), Qt::LeftButton);
+    QCOMPARE(back.count(), 1);
+    QCOMPARE(visiblewindows(), QList<QWidget *>{window});
+    QCOMPARE(window->geometry(), tutorial->geometry());
+}
+
+void TestMainWindow::closingTheVisibleWindowEndsTheGame_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::newRow("main window") << "";
+    QTest::newRow("play scene") << "开始游戏";
+    QTest::newRow("tutorial") << "游戏说明";
+}
+
+void TestMainWindow::closingTheVisibleWindowEndsTheGame()
+{
+    QFETCH(QString, opener);
+    if (!opener.isEmpty())
+        QTest::mouseClick(button(window, opener), Qt::LeftButton);
+    QVERIFY(QApplication::quitOnLastWindowClosed());
+    QCOMPARE(visiblewindows().size(), 1);
+    QWidget *visible = visiblewindows().first();
+    QTimer::singleShot(0, visible, [visible] { visible->close(); });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(visiblewindows().isEmpty());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,53 @@
+#include "gamefolder.h"
+#include "mainwindow.h"
+#include "musicdriver.h"
+#include "musictracks.h"
+#include "playscene.h"
+
+#include <QMediaPlayer>
+#include <QPushButton>
+#include <QtTest>
+
+// Built with a track list whose second file does not exist.
+class TestMissingTrack : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void missingTrackLeavesTheGameWorkingAndSilent();
+};
+
+void TestMissingTrack::missingTrackLeavesTheGameWorkingAndSilent()
+{
+    QVERIFY(!QFileInfo::exists(musictracks().at(1)));
+    GameFolder folder;
+    MainWindow window;
+    window.show();
+    MusicDriver music(window);
+    QTRY_VERIFY_WITH_TIMEOUT(music.playsfrom(100), 10000);
+
+    QTest::mouseClick(music.nextbutton, Qt::LeftButton);
+    QCOMPARE(music.track(), musictracks().at(1));
+    QVERIFY(music.soundonpicture());
+    QTest::qWait(500);
+    QCOMPARE(music.player->position(), qint64(0));
+
+    QTest::mouseClick(music.soundbutton, Qt::LeftButton);
+    QVERIFY(!music.soundonpicture());
+    QTest::mouseClick(music.soundbutton, Qt::LeftButton);
+    QVERIFY(music.soundonpicture());
+
+    for (QPushButton *button : window.findChildren<QPushButton *>())
+        if (button->text() == QStringLiteral("开始游戏"))
+            QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(window.findChild<PlayScene *>()->isVisible());
+    window.findChild<PlayScene *>()->backbtn->click();
+    QVERIFY(window.isVisible());
+
+    QTest::mouseClick(music.nextbutton, Qt::LeftButton);
+    QCOMPARE(music.track(), musictracks().at(2));
+    QTRY_VERIFY_WITH_TIMEOUT(music.playsfrom(100), 10000);
+}
+
+QTEST_MAIN(TestMissingTrack)
+#include "tst_missingtrack.moc"

@@ -1,0 +1,122 @@
+#include "gamefolder.h"
+#include "mainwindow.h"
+#include "musicdriver.h"
+#include "musictracks.h"
+
+#include <QMediaPlayer>
+#include <QPushButton>
+#include <QtTest>
+
+// The real player decodes the shipped MP3 files; on a machine without a sound
+// card GStreamer plays them to no output, and the clock of the stream still runs.
+class TestMusic : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void firstTrackPlaysFromStartUp();
+    void switchMusicStepsThroughTheRingOfSix();
+    void soundButtonPausesAndResumesInPlace();
+    void switchMusicWhilePausedStartsTheNextTrack();
+    void musicGoesOnWhileTheOtherWindowsAreShown();
+
+private:
+    GameFolder *folder = nullptr;
+    MainWindow *window = nullptr;
+    MusicDriver *music = nullptr;
+};
+
+void TestMusic::init()
+{
+    folder = new GameFolder;
+    window = new MainWindow;
+    window->show();
+    music = new MusicDriver(*window);
+    QVERIFY(music->player && music->soundbutton && music->nextbutton);
+}
+
+void TestMusic::cleanup()
+{
+    delete music;
+    delete window;
+    delete folder;
+}
+
+void TestMusic::firstTrackPlaysFromStartUp()
+{
+    QCOMPARE(musictracks().size(), 6);
+    for (const QString &track : musictracks())
+        QVERIFY2(QFileInfo(track).isAbsolute() && QFileInfo::exists(track), qPrintable(track));
+    QCOMPARE(music->track(), musictracks().at(0));
+    QCOMPARE(music->player->volume(), 80);
+    QVERIFY(music->soundonpicture());
+    QTRY_VERIFY_WITH_TIMEOUT(music->playsfrom(200), 10000);
+    QTRY_VERIFY(music->player->duration() >= 60000);
+}
+
+void TestMusic::switchMusicStepsThroughTheRingOfSix()
+{
+    for (int click = 1; click <= 7; ++click) {
+        QTest::mouseClick(music->nextbutton, Qt::LeftButton);
+        QCOMPARE(music->track(), musictracks().at(click % 6));
+        QVERIFY(music->soundonpicture());
+        QCOMPARE(music->player->volume(), 80);
+        QTRY_VERIFY_WITH_TIMEOUT(music->playsfrom(50), 10000);
+        QTRY_VERIFY(music->player->duration() >= 60000);
+    }
+}
+
+void TestMusic::soundButtonPausesAndResumesInPlace()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(music->playsfrom(300), 10000);
+    QTest::mouseClick(music->soundbutton, Qt::LeftButton);
+    QVERIFY(!music->soundonpicture());
+    QCOMPARE(music->soundbutton->styleSheet(), QStringLiteral("border-image: url(:/new/prefix1/C:/Users/yxo/Desktop/声音关1.png);"));
+    QTRY_COMPARE(music->player->state(), QMediaPlayer::PausedState);
+    const qint64 paused = music->player->position();
+    QTest::qWait(400);
+    QVERIFY(qAbs(music->player->position() - paused) < 100);
+    QTest::mouseClick(music->soundbutton, Qt::LeftButton);
+    QVERIFY(music->soundonpicture());
+    QCOMPARE(music->track(), musictracks().at(0));
+    QCOMPARE(music->player->volume(), 80);
+    QTRY_VERIFY_WITH_TIMEOUT(music->playsfrom(paused + 100), 10000);
+    QVERIFY(music->player->position() < paused + 5000);
+}
+
+void TestMusic::switchMusicWhilePausedStartsTheNextTrack()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(music->playsfrom(1500), 10000);
+    QTest::mouseClick(music->soundbutton, Qt::LeftButton);
+    QTRY_COMPARE(music->player->state(), QMediaPlayer::PausedState);
+    QTest::mouseClick(music->nextbutton, Qt::LeftButton);
+    QVERIFY(music->soundonpicture());
+    QCOMPARE(music->track(), musictracks().at(1));
+    QTRY_VERIFY_WITH_TIMEOUT(music->playsfrom(50), 10000);
+    QVERIFY(music->player->position() < 1500);
+    QTest::mouseClick(music->soundbutton, Qt::LeftButton);
+    QVERIFY(!music->soundonpicture());
+    QTRY_COMPARE(music->player->state(), QMediaPlayer::PausedState);
+}
+
+void TestMusic::musicGoesOnWhileTheOtherWindowsAreShown()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(music->playsfrom(100), 10000);
+    for (const QString &opener : {QStringLiteral("开始游戏"), QStringLiteral("游戏说明")}) {
+        for (QPushButton *button : window->findChildren<QPushButton *>())
+            if (button->text() == opener)
+                QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!window->isVisible());
+        const qint64 before = music->player->position();
+        QTRY_VERIFY(music->playsfrom(before + 200));
+        QCOMPARE(music->track(), musictracks().at(0));
+        window->show();
+    }
+    QCOMPARE(window->findChildren<QMediaPlayer *>().size(), 1);
+}
+
+QTEST_MAIN(TestMusic)
+#include "tst_music.moc"

@@ -1,0 +1,131 @@
+#include "mypushbutton.h"
+
+#include <QtTest>
+
+namespace {
+
+// A cell as the play scene makes it: white, in a shown window.
+struct CellFixture
+{
+    QWidget window;
+    MyPushButton *cell;
+
+    CellFixture()
+        : cell(new MyPushButton(nullptr))
+    {
+        cell->setParent(&window);
+        cell->col = 2;
+        cell->row = 3;
+        cell->showcolour(1);
+        cell->move(100, 100);
+        window.resize(400, 400);
+        window.show();
+    }
+};
+
+}
+
+class TestMyPushButton : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sizeIsFixedAtEighty();
+    void flipTwiceRestoresTheButton();
+    void cellInvertsBeforeClickHandlersRun();
+    void cellInvertsOnceForEachCompletedClick_data();
+    void cellInvertsOnceForEachCompletedClick();
+};
+
+void TestMyPushButton::sizeIsFixedAtEighty()
+{
+    MyPushButton cell(nullptr);
+    QCOMPARE(cell.size(), QSize(80, 80));
+    cell.resize(200, 10);
+    QCOMPARE(cell.size(), QSize(80, 80));
+    QCOMPARE(cell.minimumSize(), QSize(80, 80));
+    QCOMPARE(cell.maximumSize(), QSize(80, 80));
+    QVERIFY(cell.text().isEmpty());
+    QVERIFY(cell.icon().isNull());
+    QVERIFY(!cell.isFlat());
+}
+
+void TestMyPushButton::flipTwiceRestoresTheButton()
+{
+    MyPushButton cell(nullptr);
+    cell.showcolour(0);
+    cell.flip();
+    QCOMPARE(cell.state, 1);
+    QCOMPARE(cell.styleSheet(), QStringLiteral("background:white"));
+    cell.flip();
+    QCOMPARE(cell.state, 0);
+    QCOMPARE(cell.styleSheet(), QStringLiteral("background:black"));
+}
+
+void TestMyPushButton::cellInvertsBeforeClickHandlersRun()
+{
+    CellFixture fixture;
+    int seenstate = -1;
+    QString seenstyle;
+    QObject::connect(fixture.cell, &QPushButton::clicked, [&] {
+        seenstate = fixture.cell->state;
+        seenstyle = fixture.cell->styleSheet();
+    });
+    QTest::mouseClick(fixture.cell, Qt::LeftButton);
+    QCOMPARE(seenstate, 0);
+    QCOMPARE(seenstyle, QStringLiteral("background:black"));
+}
+
+void TestMyPushButton::cellInvertsOnceForEachCompletedClick_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("left click") << "left" << 1;
+    QTest::newRow("right click") << "right" << 0;
+    QTest::newRow("middle click") << "middle" << 0;
+    QTest::newRow("press dragged off before release") << "dragoff" << 0;
+    QTest::newRow("press dragged off and back") << "dragback" << 1;
+    QTest::newRow("space key") << "space" << 1;
+    QTest::newRow("click()") << "click" << 1;
+    QTest::newRow("animateClick()") << "animate" << 1;
+}
+
+void TestMyPushButton::cellInvertsOnceForEachCompletedClick()
+{
+    QFETCH(QString, input);
+    QFETCH(int, clicks);
+    CellFixture fixture;
+    MyPushButton *cell = fixture.cell;
+    QSignalSpy clicked(cell, &QPushButton::clicked);
+    const QPoint inside(40, 40);
+    const QPoint outside(200, 40);
+    if (input == "left") {
+        QTest::mouseClick(cell, Qt::LeftButton, {}, inside);
+    } else if (input == "right") {
+        QTest::mouseClick(cell, Qt::RightButton, {}, inside);
+    } else if (input == "middle") {
+        QTest::mouseClick(cell, Qt::MiddleButton, {}, inside);
+    } else if (input == "dragoff" || input == "dragback") {
+        QTest::mousePress(cell, Qt::LeftButton, {}, inside);
+        QTest::mouseMove(cell, outside);
+        const QPoint release = input == "dragoff" ? outside : inside;
+        if (input == "dragback")
+            QTest::mouseMove(cell, inside);
+        QTest::mouseRelease(cell, Qt::LeftButton, {}, release);
+    } else if (input == "space") {
+        cell->setFocus();
+        QTest::keyClick(cell, Qt::Key_Space);
+    } else if (input == "click") {
+        cell->click();
+    } else if (input == "animate") {
+        cell->animateClick(10);
+        QTRY_COMPARE(clicked.count(), 1);
+    }
+    QCOMPARE(clicked.count(), clicks);
+    const int colour = clicks % 2 == 0 ? 1 : 0;
+    QCOMPARE(cell->state, colour);
+    QCOMPARE(cell->styleSheet(), colour == 1 ? QStringLiteral("background:white") : QStringLiteral("background:black"));
+}
+
+QTEST_MAIN(TestMyPushButton)
+#include "tst_mypushbutton.moc"

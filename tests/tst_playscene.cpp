@@ -1,0 +1,503 @@
+#include "gamefolder.h"
+#include "logcapture.h"
+#include "mypushbutton.h"
+#include "playscene.h"
+#include "protect.h"
+#include "scenedriver.h"
+
+#include <QLabel>
+#include <QLCDNumber>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+using namespace SceneDriver;
+
+namespace {
+
+const QString zerotime = QStringLiteral("00:00:00:000");
+
+QByteArray filecontent(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+}
+
+void putfile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QPushButton *control(PlayScene &scene, const QString &text)
+{
+    for (QPushButton *button : scene.findChildren<QPushButton *>())
+        if (button->text() == text && !qobject_cast<MyPushButton *>(button))
+            return button;
+    return nullptr;
+}
+
+bool timetextlooksright(const QString &text)
+{
+    return QRegularExpression(QStringLiteral("^\\d\\d:[0-5]\\d:[0-5]\\d:\\d\\d\\d$")).match(text).hasMatch();
+}
+
+bool isinteger(const QString &line)
+{
+    bool ok = false;
+    line.toInt(&ok);
+    return ok;
+}
+
+// Lets the clock run, then wins by clicking the model's solution.
+void playtowin(PlayScene &scene)
+{
+    QTest::qWait(20);
+    clicksolution(scene);
+}
+
+}
+
+class TestPlayScene : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void controlsStandWhereTheyBelong_data();
+    void controlsStandWhereTheyBelong();
+    void sceneShowsClockLabelsAndVictoryBox();
+    void startBuildsTheBoardOfTheMode_data();
+    void startBuildsTheBoardOfTheMode();
+    void startWritesItsTraceLines();
+    void wholeGameFromStartToBack();
+    void everyInputKeepsCellsEqualToTheBoard_data();
+    void everyInputKeepsCellsEqualToTheBoard();
+    void restoreBringsBackTheStartAndKeepsTheClock();
+    void secondWinAfterRestoreComparesTheFrozenTime();
+    void hintTakesSquaresInScanOrder();
+    void hintedWinStoresNothing();
+    void hintWithNothingPendingStillMarksTheGame();
+    void newChallengeRestartsTheClockAndClearsTheHint();
+    void backAfterModeChangeBuildsTheNewGrid();
+    void displayRepaintsAtMostOncePerFrame();
+    void bestTimeBelongsToItsMode();
+    void recordIsReplacedOnlyByABetterTime_data();
+    void recordIsReplacedOnlyByABetterTime();
+    void protectedRecordStaysAsItWas();
+    void largestModeTracesItsRecord();
+
+private:
+    GameFolder *folder = nullptr;
+    LogCapture *log = nullptr;
+    PlayScene *scene = nullptr;
+};
+
+void TestPlayScene::init()
+{
+    folder = new GameFolder;
+    QVERIFY(folder->isValid());
+    log = new LogCapture;
+    scene = new PlayScene(nullptr);
+}
+
+void TestPlayScene::cleanup()
+{
+    delete scene;
+    delete log;
+    delete folder;
+}
+
+void TestPlayScene::controlsStandWhereTheyBelong_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("back") << "返回" << QRect(0, 0, 150, 80);
+    QTest::newRow("restore") << "恢复" << QRect(870, 500, 150, 80);
+    QTest::newRow("hint") << "提示" << QRect(870, 400, 150, 80);
+    QTest::newRow("new challenge") << "新的挑战" << QRect(870, 300, 150, 80);
+}
+
+void TestPlayScene::controlsStandWhereTheyBelong()
+{
+    QFETCH(QString, text);
+    QFETCH(QRect, geometry);
+    QPushButton *button = control(*scene, text);
+    QVERIFY(button);
+    QCOMPARE(button->geometry(), geometry);
+    QVERIFY(button->isFlat());
+    QCOMPARE(button->font().family(), QStringLiteral("幼圆"));
+    QCOMPARE(button->font().pointSize(), 12);
+    QCOMPARE(button->font().weight(), 75);
+}
+
+void TestPlayScene::sceneShowsClockLabelsAndVictoryBox()
+{
+    QCOMPARE(log->lines(), QStringList{"false"});
+    QCOMPARE(scene->size(), QSize(1100, 900));
+    QCOMPARE(scene->minimumSize(), scene->maximumSize());
+    QCOMPARE(scene->windowTitle(), QStringLiteral("Tessarine"));
+    QCOMPARE(scene->lcd->geometry(), QRect(820, 100, 240, 80));
+    QCOMPARE(scene->lcd->digitCount(), 12);
+    QVERIFY(lcdshows(scene->lcd, zerotime));
+    QCOMPARE(scene->timer->isSingleShot(), false);
+    QCOMPARE(scene->besttitle->text(), QStringLiteral("Best  "));
+    QCOMPARE(scene->besttitle->geometry(), QRect(800, 600, 240, 80));
+    QCOMPARE(scene->bestlabel->geometry(), QRect(880, 600, 240, 80));
+    QVERIFY(scene->bestlabel->text().isEmpty());
+    QCOMPARE(scene->bestlabel->font().pointSize(), 12);
+    QCOMPARE(scene->bestlabel->font().weight(), int(QFont::Normal));
+    QCOMPARE(scene->winbox->windowTitle(), QStringLiteral("棒棒哒"));
+    QCOMPARE(scene->winbox->text(), QStringLiteral("\n       胜利           "));
+    QCOMPARE(scene->winbox->informativeText(), QStringLiteral("      "));
+    QVERIFY(!scene->winbox->windowIcon().isNull());
+    QVERIFY(!scene->winbox->isVisible());
+    QVERIFY(scene->findChildren<MyPushButton *>().isEmpty());
+}
+
+void TestPlayScene::startBuildsTheBoardOfTheMode_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("k");
+    for (int n : {5, 6, 7})
+        for (int tier : {1, 2, 3})
+            QTest::addRow("%d x %d, %d squares", n, n, n * tier) << n << n * tier;
+}
+
+void TestPlayScene::startBuildsTheBoardOfTheMode()
+{
+    QFETCH(int, n);
+    QFETCH(int, k);
+    start(*scene, n, k);
+    QCOMPARE(scene->findChildren<MyPushButton *>().size(), n * n);
+    QCOMPARE(gridmismatch(*scene), QString());
+    int marked = 0;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            marked += scene->model.scramble[i][j];
+            QCOMPARE(scene->model.solution[i][j], scene->model.scramble[i][j]);
+            QVERIFY(scene->btns[i][j]->isVisible());
+            QCOMPARE(scene->btns[i][j]->parentWidget(), scene);
+        }
+    QCOMPARE(marked, k);
+    QVERIFY(scene->timer->isActive());
+    QCOMPARE(scene->timer->interval(), 1);
+}
+
+void TestPlayScene::startWritesItsTraceLines()
+{
+    log->clear();
+    start(*scene, 6, 12);
+    const QString corner = scene->model.scramble[0][1] ? "true" : "false";
+    QCOMPARE(log->lines(), (QStringList{"k", "x", "a", "b", "c", corner, "d", "p"}));
+}
+
+void TestPlayScene::wholeGameFromStartToBack()
+{
+    start(*scene, 5, 5);
+    QTRY_VERIFY(!scene->timetext.isEmpty());
+    QSignalSpy back(scene, &PlayScene::back);
+    playtowin(*scene);
+    QVERIFY(scene->model.allwhite());
+    QVERIFY(scene->winbox->isVisible());
+    QVERIFY(!scene->timer->isActive());
+    const QString wintime = scene->timetext;
+    QVERIFY2(timetextlooksright(wintime), qPrintable(wintime));
+    QVERIFY(wintime > QStringLiteral("00:00:00:019"));
+    QVERIFY(lcdshows(scene->lcd, wintime));
+    QCOMPARE(filecontent(folder->recordpath("record.txt")), wintime.toLatin1());
+    QCOMPARE(scene->bestlabel->text(), wintime);
+    QTest::qWait(40);
+    QCOMPARE(scene->timetext, wintime);
+    QVERIFY(lcdshows(scene->lcd, wintime));
+
+    QTest::mouseClick(control(*scene, "返回"), Qt::LeftButton);
+    QCOMPARE(back.count(), 1);
+    QVERIFY(scene->findChildren<MyPushButton *>().isEmpty());
+    QVERIFY(lcdshows(scene->lcd, zerotime));
+    QCOMPARE(scene->timetext, wintime);
+    QCOMPARE(scene->bestlabel->text(), wintime);
+}
+
+void TestPlayScene::everyInputKeepsCellsEqualToTheBoard_data()
+{
+    QTest::addColumn<QString>("input");
+    for (const char *input : {"left", "right", "middle", "dragoff", "dragback", "space", "enter", "click", "animate"})
+        QTest::newRow(input) << input;
+}
+
+void TestPlayScene::everyInputKeepsCellsEqualToTheBoard()
+{
+    QFETCH(QString, input);
+    start(*scene, 7, 14);
+    QSignalSpy clicked(scene->btns[3][3], &QPushButton::clicked);
+    for (int round = 0; round < 5; ++round) {
+        MyPushButton *cell = scene->btns[(round * 2) % 7][(round * 3) % 7];
+        const QPoint inside(40, 40);
+        const QPoint outside(-60, 40);
+        if (input == "left")
+            QTest::mouseClick(cell, Qt::LeftButton, {}, inside);
+        else if (input == "right")
+            QTest::mouseClick(cell, Qt::RightButton, {}, inside);
+        else if (input == "middle")
+            QTest::mouseClick(cell, Qt::MiddleButton, {}, inside);
+        else if (input == "dragoff" || input == "dragback") {
+            QTest::mousePress(cell, Qt::LeftButton, {}, inside);
+            QTest::mouseMove(cell, outside);
+            if (input == "dragback")
+                QTest::mouseMove(cell, inside);
+            QTest::mouseRelease(cell, Qt::LeftButton, {}, input == "dragoff" ? outside : inside);
+        } else if (input == "space" || input == "enter") {
+            cell->setFocus();
+            QTest::keyClick(cell, input == "space" ? Qt::Key_Space : Qt::Key_Return);
+        } else if (input == "click")
+            cell->click();
+        else if (input == "animate") {
+            QSignalSpy done(cell, &QPushButton::clicked);
+            cell->animateClick(5);
+            QTRY_COMPARE(done.count(), 1);
+        }
+        QCOMPARE(gridmismatch(*scene), QString());
+    }
+    QCOMPARE(gridmismatch(*scene), QString());
+}
+
+void TestPlayScene::restoreBringsBackTheStartAndKeepsTheClock()
+{
+    start(*scene, 6, 6);
+    const Board startboard = scene->model;
+    QTest::mouseClick(scene->btns[0][0], Qt::LeftButton);
+    QTest::mouseClick(scene->btns[2][3], Qt::LeftButton);
+    QTest::mouseClick(scene->btns[5][1], Qt::LeftButton);
+    QTest::mouseClick(control(*scene, "恢复"), Qt::LeftButton);
+    for (int i = 0; i < 6; ++i)
+        for (int j = 0; j < 6; ++j) {
+            QCOMPARE(scene->model.board[i][j], startboard.board[i][j]);
+            QCOMPARE(scene->model.solution[i][j], startboard.scramble[i][j]);
+        }
+    QCOMPARE(gridmismatch(*scene), QString());
+    QVERIFY(scene->timer->isActive());
+}
+
+void TestPlayScene::secondWinAfterRestoreComparesTheFrozenTime()
+{
+    start(*scene, 5, 10);
+    playtowin(*scene);
+    const QString wintime = scene->timetext;
+    QCOMPARE(filecontent(folder->recordpath("record2.txt")), wintime.toLatin1());
+    scene->winbox->hide();
+    log->clear();
+    QTest::mouseClick(control(*scene, "恢复"), Qt::LeftButton);
+    QVERIFY(!scene->timer->isActive());
+    QTest::qWait(20);
+    clicksolution(*scene);
+    QVERIFY(scene->winbox->isVisible());
+    QCOMPARE(scene->timetext, wintime);
+    QVERIFY(lcdshows(scene->lcd, wintime));
+    QCOMPARE(log->lines(), QStringList{"0"});
+    QCOMPARE(filecontent(folder->recordpath("record2.txt")), wintime.toLatin1());
+}
+
+void TestPlayScene::hintTakesSquaresInScanOrder()
+{
+    start(*scene, 7, 21);
+    QPushButton *hint = control(*scene, "提示");
+    while (const std::optional<Square> expected = scene->model.firstpending()) {
+        QVERIFY(!scene->model.allwhite());
+        const Board before = scene->model;
+        QTest::mouseClick(hint, Qt::LeftButton);
+        QVERIFY(scene->hintused);
+        QVERIFY(!scene->model.solution[expected->i][expected->j]);
+        Board toggled = before;
+        toggled.toggle(expected->i, expected->j);
+        for (int i = 0; i < 7; ++i)
+            for (int j = 0; j < 7; ++j)
+                QCOMPARE(scene->model.board[i][j], toggled.board[i][j]);
+        QCOMPARE(gridmismatch(*scene), QString());
+    }
+    QVERIFY(scene->model.allwhite());
+    QVERIFY(scene->winbox->isVisible());
+    QVERIFY(!scene->timer->isActive());
+}
+
+void TestPlayScene::hintedWinStoresNothing()
+{
+    start(*scene, 6, 18);
+    QTest::qWait(10);
+    log->clear();
+    QPushButton *hint = control(*scene, "提示");
+    while (scene->model.firstpending())
+        QTest::mouseClick(hint, Qt::LeftButton);
+    QVERIFY(scene->winbox->isVisible());
+    QVERIFY(lcdshows(scene->lcd, scene->timetext));
+    QVERIFY(!QFile::exists(folder->recordpath("record6.txt")));
+    const QStringList lines = log->lines();
+    QVERIFY(std::none_of(lines.begin(), lines.end(), isinteger));
+    QVERIFY(scene->bestlabel->text().isEmpty());
+}
+
+void TestPlayScene::hintWithNothingPendingStillMarksTheGame()
+{
+    start(*scene, 5, 15);
+    playtowin(*scene);
+    QVERIFY(QFile::remove(folder->recordpath("record3.txt")));
+    scene->recordtext.clear();
+    const Board solved = scene->model;
+    QTest::mouseClick(control(*scene, "提示"), Qt::LeftButton);
+    QVERIFY(scene->hintused);
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 5; ++j)
+            QCOMPARE(scene->model.board[i][j], solved.board[i][j]);
+    QTest::mouseClick(control(*scene, "恢复"), Qt::LeftButton);
+    clicksolution(*scene);
+    QVERIFY(scene->model.allwhite());
+    QVERIFY(!QFile::exists(folder->recordpath("record3.txt")));
+}
+
+void TestPlayScene::newChallengeRestartsTheClockAndClearsTheHint()
+{
+    start(*scene, 6, 12);
+    QList<MyPushButton *> cells = scene->findChildren<MyPushButton *>();
+    QTest::mouseClick(control(*scene, "提示"), Qt::LeftButton);
+    playtowin(*scene);
+    QVERIFY(!scene->timer->isActive());
+    log->clear();
+    QTest::mouseClick(control(*scene, "新的挑战"), Qt::LeftButton);
+    QVERIFY(!scene->hintused);
+    QVERIFY(scene->timer->isActive());
+    QVERIFY(lcdshows(scene->lcd, zerotime));
+    QVERIFY(log->lines().isEmpty());
+    QCOMPARE(scene->findChildren<MyPushButton *>(), cells);
+    QCOMPARE(gridmismatch(*scene), QString());
+    int marked = 0;
+    for (int i = 0; i < 6; ++i)
+        for (int j = 0; j < 6; ++j)
+            marked += scene->model.scramble[i][j];
+    QCOMPARE(marked, 12);
+    QTRY_VERIFY(scene->timetext < QStringLiteral("00:00:01:000"));
+    playtowin(*scene);
+    QCOMPARE(filecontent(folder->recordpath("record5.txt")), scene->timetext.toLatin1());
+}
+
+void TestPlayScene::backAfterModeChangeBuildsTheNewGrid()
+{
+    start(*scene, 7, 7);
+    QTest::mouseClick(control(*scene, "返回"), Qt::LeftButton);
+    QVERIFY(scene->findChildren<MyPushButton *>().isEmpty());
+    start(*scene, 5, 5);
+    QCOMPARE(scene->findChildren<MyPushButton *>().size(), 25);
+    QCOMPARE(gridmismatch(*scene), QString());
+}
+
+void TestPlayScene::displayRepaintsAtMostOncePerFrame()
+{
+    int paints = 0;
+    struct PaintCounter : QObject
+    {
+        int *count;
+        explicit PaintCounter(int *count) : count(count) {}
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++*count;
+            return false;
+        }
+    } counter(&paints);
+    start(*scene, 5, 5);
+    QSignalSpy ticks(scene->timer, &QTimer::timeout);
+    QTest::qWait(50);
+    scene->lcd->installEventFilter(&counter);
+    QElapsedTimer watched;
+    watched.start();
+    const int ticksbefore = ticks.count();
+    QTest::qWait(300);
+    const qint64 span = watched.elapsed();
+    QVERIFY2(paints >= 1, "the running clock never repainted");
+    QVERIFY2(paints <= span / 16 + 2, qPrintable(QStringLiteral("%1 repaints in %2 ms").arg(paints).arg(span)));
+    QVERIFY2(ticks.count() - ticksbefore > paints, "the time text is not refreshed on every tick");
+}
+
+void TestPlayScene::bestTimeBelongsToItsMode()
+{
+    putfile(folder->recordpath("record.txt"), "00:00:30:000");
+    start(*scene, 5, 5);
+    QCOMPARE(scene->bestlabel->text(), QStringLiteral("00:00:30:000"));
+    QTest::mouseClick(control(*scene, "返回"), Qt::LeftButton);
+    start(*scene, 6, 6);
+    QVERIFY(scene->bestlabel->text().isEmpty());
+    QVERIFY(scene->recordtext.isEmpty());
+    scene->timer->stop();
+    scene->timetext = QStringLiteral("00:01:00:000");
+    clicksolution(*scene);
+    QCOMPARE(filecontent(folder->recordpath("record4.txt")), QByteArray("00:01:00:000"));
+    QCOMPARE(scene->bestlabel->text(), QStringLiteral("00:01:00:000"));
+    QCOMPARE(filecontent(folder->recordpath("record.txt")), QByteArray("00:00:30:000"));
+}
+
+void TestPlayScene::recordIsReplacedOnlyByABetterTime_data()
+{
+    QTest::addColumn<QByteArray>("held");
+    QTest::addColumn<QString>("wintime");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("better") << QByteArray("00:02:00:000") << "00:01:59:999" << QByteArray("00:01:59:999");
+    QTest::newRow("slower") << QByteArray("00:02:00:000") << "00:02:00:001" << QByteArray("00:02:00:000");
+    QTest::newRow("equal") << QByteArray("00:02:00:000") << "00:02:00:000" << QByteArray("00:02:00:000");
+    QTest::newRow("empty file") << QByteArray() << "05:00:00:000" << QByteArray("05:00:00:000");
+    QTest::newRow("line end added by hand") << QByteArray("00:01:00:000\n") << "00:01:00:000" << QByteArray("00:01:00:000");
+}
+
+void TestPlayScene::recordIsReplacedOnlyByABetterTime()
+{
+    QFETCH(QByteArray, held);
+    QFETCH(QString, wintime);
+    QFETCH(QByteArray, stored);
+    putfile(folder->recordpath("record8.txt"), held);
+    start(*scene, 7, 14);
+    QCOMPARE(scene->bestlabel->text(), QString::fromLatin1(held));
+    scene->timer->stop();
+    scene->timetext = wintime;
+    log->clear();
+    clicksolution(*scene);
+    QCOMPARE(filecontent(folder->recordpath("record8.txt")), stored);
+    QCOMPARE(scene->bestlabel->text(), QString::fromLatin1(stored));
+    const int order = wintime.compare(QString::fromLatin1(held));
+    QStringList expected{QString::number(order)};
+    if (held.isEmpty() || order < 0)
+        expected << QStringLiteral("\"%1\"").arg(QString::fromLatin1(stored));
+    QCOMPARE(log->lines(), expected);
+}
+
+void TestPlayScene::protectedRecordStaysAsItWas()
+{
+    const QString path = folder->recordpath("record7.txt");
+    putfile(path, "00:09:00:000");
+    const WriteProtection protection(path);
+    QVERIFY2(protection.isActive(), qPrintable(protection.error()));
+    start(*scene, 7, 7);
+    playtowin(*scene);
+    QVERIFY(scene->timetext < QStringLiteral("00:09:00:000"));
+    QCOMPARE(filecontent(path), QByteArray("00:09:00:000"));
+    QCOMPARE(scene->bestlabel->text(), QStringLiteral("00:09:00:000"));
+}
+
+void TestPlayScene::largestModeTracesItsRecord()
+{
+    start(*scene, 7, 21);
+    QVERIFY(log->lines().contains("721"));
+    QVERIFY(log->lines().contains("ai"));
+    QTest::mouseClick(control(*scene, "返回"), Qt::LeftButton);
+    putfile(folder->recordpath("record9.txt"), "00:03:00:000");
+    log->clear();
+    start(*scene, 7, 21);
+    const QStringList lines = log->lines();
+    const int at = lines.indexOf("721");
+    QVERIFY(at > 0);
+    QCOMPARE(lines.mid(at), (QStringList{"721", "\"00:03:00:000\"", "p"}));
+}
+
+QTEST_MAIN(TestPlayScene)
+#include "tst_playscene.moc"

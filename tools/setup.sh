@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for the game, builds it, and then either starts
+# the game (play) or runs every test (test). Installs only what is missing.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${TESSARINE_BUILD_DIR:-$root/build}
+
+packages=(
+  build-essential cmake pkg-config
+  qtbase5-dev qtbase5-dev-tools qtmultimedia5-dev libqt5multimedia5-plugins
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  fonts-wqy-microhei
+  xvfb xauth xdotool x11-utils imagemagick e2fsprogs
+)
+
+usage() {
+  echo "usage: $0 play|test" >&2
+  exit 2
+}
+
+install_missing() {
+  local missing=()
+  local package
+  for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build_game() {
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$build" --parallel "$(nproc)"
+}
+
+play() {
+  # The game reads its tutorial pictures beneath this folder and keeps its
+  # best times in the folder above it.
+  cd "$build/game/play"
+  exec "$build/tessarine" "$@"
+}
+
+run_tests() {
+  cd "$build"
+  ctest --output-on-failure --parallel "$(nproc)" "$@"
+}
+
+[ $# -ge 1 ] || usage
+mode=$1
+shift
+case "$mode" in
+  play) install_missing; build_game; play "$@" ;;
+  test) install_missing; build_game; run_tests "$@" ;;
+  *) usage ;;
+esac

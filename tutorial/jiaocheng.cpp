@@ -1,0 +1,88 @@
+#include "jiaocheng.h"
+
+#include "background.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+
+const char rules[] =
+    "                          游戏规则介绍\n"
+    "考验空间想象力！\n"
+    "\n"
+    "点击操作盘上的任意一个格子，格子本身和上下左右4个格子都将反色\n"
+    "（原来是白色变成黑色，原来是黑色变成白色）。\n"
+    "\n"
+    "采用该基本规则拼凑出全是白色格子才算赢。游戏目前有3个关卡，由易到难，\n"
+    "由大到小的模式，进入游戏前可以任意挑选游戏模式。\n"
+    "\n"
+    "每个格子的解法：";
+
+QFont boldfont(int points)
+{
+    QFont font(QStringLiteral("幼圆"), points);
+    font.setWeight(75);
+    return font;
+}
+
+QLabel *makelabel(QWidget *parent, const QRect &geometry)
+{
+    auto *label = new QLabel(parent);
+    label->setGeometry(geometry);
+    return label;
+}
+
+// A missing or unreadable file leaves the label empty.
+void showpicture(QLabel *label, const QString &path)
+{
+    QImage image;
+    image.load(path);
+    label->setPixmap(QPixmap::fromImage(image));
+}
+
+}
+
+JiaoCheng::JiaoCheng(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setFixedSize(1100, 900);
+    setWindowTitle(QStringLiteral("游戏说明"));
+    const QFont buttonfont = boldfont(12);
+    const QFont textfont = boldfont(10);
+
+    backbutton = new QPushButton(this);
+    backbutton->setText(QStringLiteral("返回"));
+    backbutton->setFont(buttonfont);
+    backbutton->setFlat(true);
+    backbutton->setGeometry(0, 0, 100, 60);
+    connect(backbutton, &QPushButton::clicked, this, [this] { emit back(); });
+
+    ruleslabel = makelabel(this, QRect(60, 60, 1000, 300));
+    beforelabel = makelabel(this, QRect(100, 360, 300, 300));
+    captionlabel = makelabel(this, QRect(400, 460, 300, 100));
+    afterlabel = makelabel(this, QRect(640, 360, 300, 300));
+    ruleslabel->setFont(textfont);
+    captionlabel->setFont(textfont);
+    captionlabel->setText(QStringLiteral("如图，点击蓝色\n圆形所在方块"));
+    ruleslabel->setText(QString::fromUtf8(rules));
+
+    showpicture(beforelabel, QStringLiteral("C://Users/yxo/Desktop/37.png"));
+    showpicture(afterlabel, QStringLiteral("C://Users//yxo//Desktop/38 .png"));
+    afterlabel->show();
+    decorationlabel = makelabel(this, QRect(950, 750, 150, 150));
+    showpicture(decorationlabel, QStringLiteral("C://Users//yxo//Desktop/图片2.png"));
+    decorationlabel->show();
+}
+
+void JiaoCheng::setbackground()
+{
+    Background::apply(this, backn);
+}
+
+void JiaoCheng::receivebackn(int n)
+{
+    backn = n;
+}
