@@ -17,7 +17,10 @@ namespace {
 
 const QString zerotime = QStringLiteral("00:00:00:000");
 constexpr int clockinterval = 1;    // ms between refreshes of the time text
-constexpr int framemsecs = 16;      // the display is repainted at most once a screen frame
+// The display repaints at most every second screen frame: one repaint of the
+// seven-segment display costs as much as twenty ticks of the clock, and the
+// millisecond digits cannot be read at any rate.
+constexpr int framemsecs = 33;
 
 unsigned secondsofday()
 {
