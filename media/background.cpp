@@ -28,8 +28,10 @@ void apply(QWidget *window, int index)
     QPalette palette;
     window->setAutoFillBackground(true);
     const QString path = picture(index);
+    // The brush keeps the default window colour for styles that paint with the
+    // colour of the window brush (an empty tool bar would turn black).
     if (!path.isEmpty())
-        palette.setBrush(QPalette::All, QPalette::Window, QBrush(QPixmap(path)));
+        palette.setBrush(QPalette::All, QPalette::Window, QBrush(palette.color(QPalette::Window), QPixmap(path)));
     window->setPalette(palette);
 }
 

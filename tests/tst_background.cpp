@@ -147,6 +147,7 @@ void TestBackground::paletteIsRebuiltFromTheDefault()
     QVERIFY(shows(window, "4.JPG"));
     QCOMPARE(window->palette().color(QPalette::WindowText), QPalette().color(QPalette::WindowText));
     QCOMPARE(window->palette().color(QPalette::Button), QPalette().color(QPalette::Button));
+    QCOMPARE(window->palette().color(QPalette::Window), QPalette().color(QPalette::Window));
 }
 
 QTEST_MAIN(TestBackground)
