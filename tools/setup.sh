@@ -11,7 +11,7 @@ packages=(
   qtbase5-dev qtbase5-dev-tools qtmultimedia5-dev libqt5multimedia5-plugins
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-wqy-microhei
-  xvfb xauth xdotool x11-utils imagemagick e2fsprogs
+  xvfb xauth xdotool x11-utils imagemagick e2fsprogs libx11-dev
 )
 
 usage() {

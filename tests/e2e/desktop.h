@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPair>
+#include <QPoint>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <QtTest>
+
+// One top-level X window as the X server reports it.
+struct XWindow
+{
+    QString id;
+    QString title;
+    QRect geometry;     // the client area in screen coordinates; there is no frame
+
+    bool isValid() const { return !id.isEmpty(); }
+    QPoint at(QPoint client) const { return geometry.topLeft() + client; }
+    QPoint centreof(const QRect &client) const { return at(client.center()); }
+};
+
+// A private Xvfb server on a display of its own, and the X clients that act on
+// it: xdotool for the mouse and the keyboard, ImageMagick's import for
+// screenshots. Keeps the latest screenshots for the record of a failure.
+class Desktop
+{
+public:
+    Desktop();
+    ~Desktop();
+    Desktop(const Desktop &) = delete;
+    Desktop &operator=(const Desktop &) = delete;
+
+    bool isRunning() const { return !name.isEmpty(); }
+    QByteArray serverlog();     // what Xvfb wrote to its standard error
+    QProcessEnvironment environment() const;    // this process's environment, aimed at this display
+
+    // Runs an X client on this display; true when it ran and exited with 0.
+    bool run(const QString &program, const QStringList &arguments, QString *output = nullptr);
+    bool xdotool(const QStringList &arguments);
+
+    void click(QPoint at, int button = 1);
+    void clickall(const QVector<QPoint> &points);
+    void press(QPoint at);
+    void moveto(QPoint at);
+    void release();
+    void keys(const QStringList &keys);
+    void focus(const XWindow &window);
+
+    QVector<XWindow> visiblewindows();
+    QVector<XWindow> visiblewindows(const QString &title);
+
+    QImage screenshot(const QString &label);
+    void savescreenshots(const QString &folder) const;
+
+private:
+    static constexpr int width = 1280;
+    static constexpr int height = 1024;
+    static constexpr int kept = 12;     // screenshots
+
+    QProcess server;
+    QString name;
+    QVector<QPair<QString, QImage>> recent;
+    int taken = 0;
+};
+
+// Polls the condition until it holds or the time is up, letting events flow in between.
+template <typename Condition>
+bool waitfor(Condition condition, int timeoutms = 15000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        if (condition())
+            return true;
+        if (timer.elapsed() > timeoutms)
+            return false;
+        QTest::qWait(20);
+    }
+}

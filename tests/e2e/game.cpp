@@ -1,0 +1,137 @@
+#include "game.h"
+
+#include "desktop.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+const QString tutorialfolder = QStringLiteral("play/C:/Users/yxo/Desktop");
+const char *const tutorialpictures[] = {"37.png", "38 .png", "图片2.png"};
+
+}
+
+Game::Game(Desktop &desktop)
+    : desktop(desktop)
+{
+    const QDir pictures(picturefolder());
+    pictures.mkpath(QStringLiteral("."));
+    for (const char *picture : tutorialpictures) {
+        const QString name = QString::fromUtf8(picture);
+        QFile::copy(QStringLiteral(E2E_SOURCE_DIR "/resources/tutorial/") + name, pictures.filePath(name));
+    }
+    QObject::connect(&process, &QProcess::readyReadStandardError, [this] { readerrors(); });
+}
+
+Game::~Game()
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.kill();
+    process.waitForFinished(5000);
+}
+
+bool Game::start()
+{
+    QProcessEnvironment environment = desktop.environment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(QDir(root.path()).filePath(QStringLiteral("play")));
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(QStringLiteral(E2E_GAME), QStringList());
+    return process.waitForStarted(15000);
+}
+
+bool Game::isRunning() const
+{
+    return process.state() == QProcess::Running;
+}
+
+qint64 Game::pid() const
+{
+    return process.processId();
+}
+
+bool Game::waitforexit(int *exitcode)
+{
+    if (!waitfor([this] { return process.state() == QProcess::NotRunning; }))
+        return false;
+    *exitcode = process.exitCode();
+    return process.exitStatus() == QProcess::NormalExit;
+}
+
+void Game::readerrors()
+{
+    errors += process.readAllStandardError();
+}
+
+QStringList Game::tracelines()
+{
+    QCoreApplication::processEvents();
+    readerrors();
+    QStringList lines = QString::fromUtf8(errors).split(QLatin1Char('\n'));
+    lines.removeLast();     // what follows the last newline is not a whole line yet
+    return lines;
+}
+
+int Game::tracecount(const QString &line)
+{
+    return tracelines().count(line);
+}
+
+bool Game::waitfortrace(const QString &line, int count)
+{
+    return waitfor([&] { return tracecount(line) >= count; });
+}
+
+QString Game::folder() const
+{
+    return root.path();
+}
+
+QString Game::picturefolder() const
+{
+    return QDir(root.path()).filePath(tutorialfolder);
+}
+
+QString Game::recordpath(const QString &name) const
+{
+    return QDir(root.path()).filePath(name);
+}
+
+QStringList Game::folderfiles() const
+{
+    QStringList names = QDir(root.path()).entryList(QDir::Files | QDir::Hidden);
+    names.sort();
+    return names;
+}
+
+QFileInfoList Game::descriptors() const
+{
+    return QDir(QStringLiteral("/proc/%1/fd").arg(pid())).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+}
+
+QStringList Game::openfiles() const
+{
+    QStringList targets;
+    for (const QFileInfo &link : descriptors())
+        targets.append(QFileInfo(link.symLinkTarget()).canonicalFilePath());
+    return targets;
+}
+
+qint64 Game::readposition(const QString &file) const
+{
+    for (const QFileInfo &link : descriptors()) {
+        if (QFileInfo(link.symLinkTarget()).canonicalFilePath() != file)
+            continue;
+        QFile info(QStringLiteral("/proc/%1/fdinfo/%2").arg(pid()).arg(link.fileName()));
+        if (!info.open(QIODevice::ReadOnly))
+            return -1;
+        const QRegularExpressionMatch position = QRegularExpression(QStringLiteral("^pos:\\s*(\\d+)"), QRegularExpression::MultilineOption).match(QString::fromLatin1(info.readAll()));
+        return position.hasMatch() ? position.captured(1).toLongLong() : -1;
+    }
+    return -1;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFileInfoList>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+class Desktop;
+
+// The game program on a desktop, started in a game folder of its own: the
+// working directory is <folder>/play with the tutorial pictures beneath it,
+// and the best-time files land in <folder>.
+class Game
+{
+public:
+    explicit Game(Desktop &desktop);
+    ~Game();
+    Game(const Game &) = delete;
+    Game &operator=(const Game &) = delete;
+
+    bool start();
+    bool isRunning() const;
+    qint64 pid() const;
+    bool waitforexit(int *exitcode);    // false when it is still running or crashed
+
+    QStringList tracelines();           // the lines written to standard error so far
+    int tracecount(const QString &line);
+    bool waitfortrace(const QString &line, int count);  // until the line was written count times
+
+    QString folder() const;
+    QString picturefolder() const;      // where the tutorial pictures lie
+    QString recordpath(const QString &name) const;
+    QStringList folderfiles() const;    // the names of the files in the game folder, sorted
+    QStringList openfiles() const;      // the canonical paths of the files its descriptors lead to
+    qint64 readposition(const QString &file) const;     // its offset in the open file; -1 when it is not open
+
+private:
+    void readerrors();
+    QFileInfoList descriptors() const;
+
+    Desktop &desktop;
+    QTemporaryDir root;
+    QTemporaryDir runtime;
+    QProcess process;
+    QByteArray errors;
+};

@@ -1,0 +1,262 @@
+#include "layout.h"
+#include "screen.h"
+#include "session.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int backgroundcount = 7;
+
+// The seven background pictures the game is built with, as files.
+QVector<QImage> backgroundpictures()
+{
+    QVector<QImage> pictures;
+    const QDir folder(QStringLiteral(E2E_SOURCE_DIR "/resources/pictures"));
+    for (const QString &name : folder.entryList({QStringLiteral("*.jpg"), QStringLiteral("*.JPG")}, QDir::Files, QDir::Name))
+        pictures.append(QImage(folder.filePath(name)).convertToFormat(QImage::Format_RGB32));
+    return pictures;
+}
+
+// Which of the pictures shows in the widget-free region of a window; -1 for none.
+int backgroundshown(const QImage &window, const QVector<QImage> &pictures)
+{
+    const QImage shown = window.copy(Layout::plainbackground);
+    for (int index = 0; index < pictures.size(); ++index)
+        if (Screen::difference(shown, pictures[index].copy(Layout::plainbackground)) == 0)
+            return index;
+    return -1;
+}
+
+struct TutorialPicture
+{
+    QImage picture;     // as the file in the sources holds it
+    QRect shown;        // where the tutorial shows it
+};
+
+QVector<TutorialPicture> tutorialpictures()
+{
+    const struct { const char *file; QPoint position; } pictures[] = {
+        {"37.png", Layout::beforepicture}, {"38 .png", Layout::afterpicture}, {"图片2.png", Layout::decoration},
+    };
+    QVector<TutorialPicture> result;
+    for (const auto &picture : pictures) {
+        const QImage image = QImage(QStringLiteral(E2E_SOURCE_DIR "/resources/tutorial/") + QString::fromUtf8(picture.file))
+                                 .convertToFormat(QImage::Format_ARGB32);
+        result.append({image, QRect(picture.position, image.size())});
+    }
+    return result;
+}
+
+QStringList configuredtracks()
+{
+    QStringList tracks;
+    for (const QString &track : QStringLiteral(E2E_TRACKS).split(QLatin1Char('|')))
+        tracks.append(QFileInfo(track).canonicalFilePath());
+    return tracks;
+}
+
+// The sound button stands below the menu bar and the tool bar; it is the first
+// run of a button's height, down its middle column, that is not background.
+QRect soundbutton(const QImage &main, const QImage &background)
+{
+    const int side = Layout::soundbuttonside;
+    const int x = Layout::soundbuttonx + side / 2;
+    int run = 0;
+    for (int y = 0; y < main.height(); ++y) {
+        run = main.pixel(x, y) == background.pixel(x, y) ? 0 : run + 1;
+        if (run == side)
+            return QRect(Layout::soundbuttonx, y - side + 1, side, side);
+    }
+    return QRect();
+}
+
+}
+
+class TestMedia : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void backgroundButtonStepsThroughARingOfSeven();
+    void sceneAndTutorialOpenWithTheMainBackground();
+    void tutorialShowsItsPicturesFromTheGameFolder();
+    void tutorialWithoutPicturesShowsBackgroundThere();
+    void musicButtonMovesToTheNextTrack();
+    void soundButtonShowsWhetherTheMusicIsOff();
+
+private:
+    std::unique_ptr<Session> session;
+};
+
+void TestMedia::init()
+{
+    session = std::make_unique<Session>();
+}
+
+void TestMedia::cleanup()
+{
+    session->finish();
+    session.reset();
+}
+
+void TestMedia::backgroundButtonStepsThroughARingOfSeven()
+{
+    QVERIFY(session->start());
+    const QVector<QImage> pictures = backgroundpictures();
+    QCOMPARE(pictures.size(), backgroundcount);
+    const XWindow main = session->waitforwindow(Session::Window::main);
+    int shown = backgroundshown(session->look(main, QStringLiteral("first")), pictures);
+    QVERIFY2(shown >= 0, "the start screen shows none of the pictures");
+    const int first = shown;
+    QVector<int> seen{first};
+    for (int click = 1; click <= backgroundcount; ++click) {
+        session->pressbutton(main, Layout::backgroundbutton);
+        const int before = shown;
+        QVERIFY2(waitfor([&] {
+                     shown = backgroundshown(session->look(main, QStringLiteral("next")), pictures);
+                     return shown >= 0 && shown != before;
+                 }),
+                 qPrintable(QStringLiteral("click %1 shows no other picture").arg(click)));
+        if (click < backgroundcount) {
+            QVERIFY2(!seen.contains(shown), qPrintable(QStringLiteral("picture %1 again after %2 clicks").arg(shown).arg(click)));
+            seen.append(shown);
+        }
+    }
+    QCOMPARE(shown, first);
+}
+
+void TestMedia::sceneAndTutorialOpenWithTheMainBackground()
+{
+    QVERIFY(session->start());
+    const QVector<QImage> pictures = backgroundpictures();
+    XWindow main = session->waitforwindow(Session::Window::main);
+    for (int step = 0; step < backgroundcount; ++step) {
+        const int mainpicture = backgroundshown(session->look(main, QStringLiteral("main")), pictures);
+        QVERIFY(mainpicture >= 0);
+        const XWindow scene = session->startgame();
+        QVERIFY(scene.isValid());
+        QCOMPARE(backgroundshown(session->look(scene, QStringLiteral("scene")), pictures), mainpicture);
+        QVERIFY(session->back(scene).isValid());
+        const XWindow tutorial = session->opentutorial();
+        QVERIFY(tutorial.isValid());
+        QCOMPARE(backgroundshown(session->look(tutorial, QStringLiteral("tutorial")), pictures), mainpicture);
+        main = session->back(tutorial);
+        QVERIFY(main.isValid());
+        session->pressbutton(main, Layout::backgroundbutton);
+        QVERIFY(waitfor([&] {
+            const int shown = backgroundshown(session->look(main, QStringLiteral("switched")), pictures);
+            return shown >= 0 && shown != mainpicture;
+        }));
+    }
+}
+
+void TestMedia::tutorialShowsItsPicturesFromTheGameFolder()
+{
+    QVERIFY(session->start());
+    const XWindow tutorial = session->opentutorial();
+    QVERIFY(tutorial.isValid());
+    const QImage shown = session->look(tutorial, QStringLiteral("tutorial"));
+    const QVector<TutorialPicture> pictures = tutorialpictures();
+    for (const TutorialPicture &picture : pictures) {
+        QVERIFY(!picture.picture.isNull());
+        QCOMPARE(Screen::difference(shown.copy(picture.shown), picture.picture, picture.picture), 0);
+    }
+
+    // The first picture marks the square to click with a blue dot.
+    const QImage before = shown.copy(pictures.first().shown);
+    int blue = 0;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x) {
+            const QRgb pixel = before.pixel(x, y);
+            blue += qBlue(pixel) > 150 && qRed(pixel) < 100 && qGreen(pixel) < 150;
+        }
+    QVERIFY2(blue > 100, qPrintable(QString::number(blue)));
+}
+
+void TestMedia::tutorialWithoutPicturesShowsBackgroundThere()
+{
+    QVERIFY(QDir(session->game.picturefolder()).removeRecursively());
+    QVERIFY(session->start());
+    const QVector<QImage> backgrounds = backgroundpictures();
+    const XWindow main = session->waitforwindow(Session::Window::main);
+    const int background = backgroundshown(session->look(main, QStringLiteral("main")), backgrounds);
+    QVERIFY(background >= 0);
+    const XWindow tutorial = session->opentutorial();
+    QVERIFY(tutorial.isValid());
+    const QImage shown = session->look(tutorial, QStringLiteral("tutorial"));
+    for (const TutorialPicture &picture : tutorialpictures())
+        QCOMPARE(Screen::difference(shown.copy(picture.shown), backgrounds[background].copy(picture.shown)), 0);
+    QVERIFY(session->game.isRunning());
+}
+
+void TestMedia::musicButtonMovesToTheNextTrack()
+{
+    QVERIFY(session->start());
+    const QStringList tracks = configuredtracks();
+    QCOMPARE(tracks.size(), 6);
+    QStringList held;
+    const auto holdsonly = [&](const QString &track) {
+        return waitfor([&] {
+            held.clear();
+            for (const QString &file : session->game.openfiles())
+                if (tracks.contains(file))
+                    held.append(file);
+            return held == QStringList{track};
+        });
+    };
+    // GStreamer reads a track on as it plays it, even to no output.
+    const auto playing = [this](const QString &track) {
+        const qint64 start = session->game.readposition(track);
+        return start >= 0 && waitfor([&] { return session->game.readposition(track) > start; }, 20000);
+    };
+    QVERIFY2(holdsonly(tracks[0]), qPrintable(held.join(QLatin1Char(' '))));
+    QVERIFY2(playing(tracks[0]), "the first track is not played from the start");
+    const XWindow main = session->waitforwindow(Session::Window::main);
+    for (int click = 1; click <= tracks.size(); ++click) {
+        session->pressbutton(main, Layout::musicbutton);
+        const QString expected = tracks[click % tracks.size()];
+        QVERIFY2(holdsonly(expected), qPrintable(QStringLiteral("after %1 clicks: %2").arg(click).arg(held.join(QLatin1Char(' ')))));
+    }
+    QVERIFY2(playing(tracks[0]), "the track the ring came back to is not played");
+}
+
+// The button's picture turns to "off" and back; the music button always turns the sound back on.
+void TestMedia::soundButtonShowsWhetherTheMusicIsOff()
+{
+    QVERIFY(session->start());
+    const QVector<QImage> pictures = backgroundpictures();
+    const XWindow main = session->waitforwindow(Session::Window::main);
+    const QImage start = session->look(main, QStringLiteral("start"));
+    const int background = backgroundshown(start, pictures);
+    QVERIFY(background >= 0);
+    const QRect button = soundbutton(start, pictures[background]);
+    QVERIFY2(button.isValid(), "no sound button below the tool bar");
+    const QImage on = start.copy(button);
+    const auto buttonshows = [&](const QImage &picture) {
+        return waitfor([&] { return Screen::difference(session->look(main, QStringLiteral("sound")).copy(button), picture) == 0; });
+    };
+
+    session->pressbutton(main, button);
+    QImage off;
+    QVERIFY(waitfor([&] {
+        off = session->look(main, QStringLiteral("off")).copy(button);
+        return Screen::difference(off, on) > 0;
+    }));
+    session->pressbutton(main, button);
+    QVERIFY(buttonshows(on));
+    session->pressbutton(main, button);
+    QVERIFY(buttonshows(off));
+    session->pressbutton(main, Layout::musicbutton);
+    QVERIFY(buttonshows(on));
+}
+
+QTEST_GUILESS_MAIN(TestMedia)
+#include "tst_e2e_media.moc"
