@@ -1,0 +1,416 @@
+#include "player.h"
+
+#include "jiaocheng.h"
+#include "mainwindow.h"
+#include "mypushbutton.h"
+#include "playscene.h"
+#include "recordfile.h"
+#include "scenedriver.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+// The nine modes in the order of the menus: size 小, 中, 大, each with tier 低阶, 中阶, 高阶.
+const char *const modeactions[3][3] = {
+    {"action_3", "action_6", "action_9"},
+    {"action_4", "action_7", "action_10"},
+    {"action_5", "action_8", "action_11"},
+};
+
+QPushButton *button(QWidget *window, const QString &text)
+{
+    for (QPushButton *candidate : window->findChildren<QPushButton *>())
+        if (candidate->text() == text && !qobject_cast<MyPushButton *>(candidate))
+            return candidate;
+    return nullptr;
+}
+
+QString filecontent(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+}
+
+Player::Player(MainWindow &window, unsigned seed)
+    : window(window)
+    , scene(window.findChild<PlayScene *>())
+    , rules(window.findChild<JiaoCheng *>())
+    , random(seed)
+    , place(window.geometry())
+{
+}
+
+int Player::below(int bound)
+{
+    return std::uniform_int_distribution<int>(0, bound - 1)(random);
+}
+
+QString Player::step()
+{
+    justwon = false;
+    if (winboxshown)
+        return closewinbox();
+    switch (screen) {
+    case Screen::start:
+        return onstart();
+    case Screen::game:
+        return ingame();
+    case Screen::rules:
+        return onrules();
+    }
+    return QString();
+}
+
+QString Player::onstart()
+{
+    const int pick = below(50);
+    if (pick < 18)
+        return startgame();
+    if (pick < 30)
+        return choosemode();
+    if (pick < 34)
+        return choosemodebymenu();
+    if (pick < 40)
+        return openrules();
+    if (pick < 47)
+        return nextbackground();
+    return touchnothing(window.centralWidget());
+}
+
+QString Player::ingame()
+{
+    const int pick = below(100);
+    if (pick < 72)
+        return touchcell();
+    if (pick < 80)
+        return hint();
+    if (pick < 86)
+        return restore();
+    if (pick < 90)
+        return newchallenge();
+    if (pick < 94)
+        return back();
+    if (pick < 96)
+        return solve();
+    return touchnothing(scene);
+}
+
+QString Player::onrules()
+{
+    if (below(5) == 0)
+        return touchnothing(rules);
+    QTest::mouseClick(button(rules, QStringLiteral("返回")), Qt::LeftButton);
+    screen = Screen::start;
+    return QStringLiteral("back from the rules");
+}
+
+// The box is application modal: until it is closed no other window takes input.
+QString Player::closewinbox()
+{
+    winboxshown = false;
+    switch (below(3)) {
+    case 0:
+        QTest::keyClick(scene->winbox, Qt::Key_Escape);
+        return QStringLiteral("Escape on the victory box");
+    case 1:
+        QTest::keyClick(scene->winbox, Qt::Key_Return);
+        return QStringLiteral("Return on the victory box");
+    default:
+        QTest::mouseClick(scene->winbox->buttons().value(0), Qt::LeftButton);
+        return QStringLiteral("OK on the victory box");
+    }
+}
+
+QString Player::startgame()
+{
+    QTest::mouseClick(button(&window, QStringLiteral("开始游戏")), Qt::LeftButton);
+    screen = Screen::game;
+    hinted = false;
+    clockrunning = true;
+    deal();
+    return QStringLiteral("start %1/%2").arg(expected.n).arg(expected.k);
+}
+
+QString Player::choosemode()
+{
+    const int size = below(3);
+    const int tier = below(3);
+    window.findChild<QAction *>(QLatin1String(modeactions[size][tier]))->trigger();
+    expected.choosemode(size, tier);
+    return QStringLiteral("mode %1").arg(QLatin1String(modeactions[size][tier]));
+}
+
+// Opens 游戏 with the mouse and walks to the mode with the arrow keys.
+QString Player::choosemodebymenu()
+{
+    const int size = below(3);
+    const int tier = below(3);
+    QMenuBar *bar = window.menuBar();
+    QAction *game = bar->actions().value(0);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(game).center());
+    QMenu *sizes = game->menu();
+    for (int down = 0; down <= size; ++down)
+        QTest::keyClick(sizes, Qt::Key_Down);
+    QTest::keyClick(sizes, Qt::Key_Right);
+    QMenu *tiers = sizes->activeAction()->menu();
+    for (int down = 0; down < tier; ++down)
+        QTest::keyClick(tiers, Qt::Key_Down);
+    QTest::keyClick(tiers, Qt::Key_Return);
+    expected.choosemode(size, tier);
+    return QStringLiteral("menu mode %1").arg(QLatin1String(modeactions[size][tier]));
+}
+
+QString Player::openrules()
+{
+    QTest::mouseClick(button(&window, QStringLiteral("游戏说明")), Qt::LeftButton);
+    screen = Screen::rules;
+    return QStringLiteral("open the rules");
+}
+
+QString Player::nextbackground()
+{
+    QTest::mouseClick(button(&window, QStringLiteral("切换背景")), Qt::LeftButton);
+    return QStringLiteral("next background");
+}
+
+QString Player::touchcell()
+{
+    const int i = below(expected.n);
+    const int j = below(expected.n);
+    MyPushButton *cell = scene->btns[i][j];
+    if (!cell)
+        return QStringLiteral("no cell at %1,%2").arg(i).arg(j);
+    const QPoint inside(1 + below(78), 1 + below(78));
+    const QPoint outside(-1 - below(30), inside.y());
+    static const char *const inputs[] = {"left click", "right click", "middle click", "press dragged off",
+                                         "press dragged off and back", "Space", "Return", "double click"};
+    const int input = below(8);
+    switch (input) {
+    case 0:
+        QTest::mouseClick(cell, Qt::LeftButton, {}, inside);
+        aftercellclick(i, j);
+        break;
+    case 1:
+        QTest::mouseClick(cell, Qt::RightButton, {}, inside);
+        break;
+    case 2:
+        QTest::mouseClick(cell, Qt::MiddleButton, {}, inside);
+        break;
+    case 3:
+        pressandrelease(cell, outside, false);
+        break;
+    case 4:
+        if (pressandrelease(cell, inside, true))
+            aftercellclick(i, j);
+        break;
+    case 5:
+    case 6:
+        cell->setFocus();
+        QTest::keyClick(cell, input == 5 ? Qt::Key_Space : Qt::Key_Return);
+        if (input == 5)
+            aftercellclick(i, j);
+        break;
+    default:
+        doubleclick(cell);
+        break;
+    }
+    return QStringLiteral("%1 on cell %2,%3").arg(QLatin1String(inputs[input])).arg(i).arg(j);
+}
+
+// Returns whether the release lands on the cell.
+bool Player::pressandrelease(MyPushButton *cell, const QPoint &releaseat, bool dragback)
+{
+    const QPoint pressat(40, 40);
+    const QPoint away(-50, 40);
+    QTest::mousePress(cell, Qt::LeftButton, {}, pressat);
+    QTest::mouseMove(cell, away);
+    if (dragback)
+        QTest::mouseMove(cell, releaseat);
+    QTest::mouseRelease(cell, Qt::LeftButton, {}, releaseat);
+    return cell->rect().contains(releaseat);
+}
+
+// Press, release, double-click press, release: two clicks, unless the first
+// one wins and the victory box takes the input.
+void Player::doubleclick(MyPushButton *cell)
+{
+    const int i = cell->col;
+    const int j = cell->row;
+    QTest::mouseClick(cell, Qt::LeftButton);
+    aftercellclick(i, j);
+    if (winboxshown)
+        return;
+    QTest::mouseDClick(cell, Qt::LeftButton);
+    QTest::mouseRelease(cell, Qt::LeftButton);
+    aftercellclick(i, j);
+}
+
+void Player::aftercellclick(int i, int j)
+{
+    expected.click(i, j);
+    if (expected.allwhite())
+        afterwin();
+}
+
+void Player::afterwin()
+{
+    ++wins;
+    winboxshown = true;
+    clockrunning = false;
+    justwon = true;
+}
+
+QString Player::hint()
+{
+    QTest::mouseClick(button(scene, QStringLiteral("提示")), Qt::LeftButton);
+    hinted = true;
+    const std::optional<Square> square = expected.firstpending();
+    if (!square)
+        return QStringLiteral("hint with nothing pending");
+    expected.toggle(square->i, square->j);
+    if (expected.allwhite())
+        afterwin();
+    expected.pending[square->i][square->j] = false;
+    return QStringLiteral("hint at %1,%2").arg(square->i).arg(square->j);
+}
+
+QString Player::restore()
+{
+    QTest::mouseClick(button(scene, QStringLiteral("恢复")), Qt::LeftButton);
+    expected.restore();
+    return QStringLiteral("restore");
+}
+
+QString Player::newchallenge()
+{
+    QTest::mouseClick(button(scene, QStringLiteral("新的挑战")), Qt::LeftButton);
+    hinted = false;
+    clockrunning = true;
+    deal();
+    return QStringLiteral("new challenge");
+}
+
+QString Player::back()
+{
+    QTest::mouseClick(button(scene, QStringLiteral("返回")), Qt::LeftButton);
+    screen = Screen::start;
+    clockrunning = false;
+    return QStringLiteral("back from the game");
+}
+
+// Clicks the squares the inputs have left pending, in scan order, with the
+// mouse. A board of 5 can turn white before the last of them: then the
+// victory box takes the input.
+QString Player::solve()
+{
+    const ExpectedBoard before = expected;
+    for (int i = 0; i < expected.n && !winboxshown; ++i)
+        for (int j = 0; j < expected.n && !winboxshown; ++j)
+            if (before.pending[i][j]) {
+                QTest::mouseClick(scene->btns[i][j], Qt::LeftButton);
+                aftercellclick(i, j);
+            }
+    return QStringLiteral("solve");
+}
+
+QString Player::touchnothing(QWidget *target)
+{
+    const QPoint empty(target->width() - 5, target->height() / 2);
+    if (below(2) == 0) {
+        QTest::mouseClick(target, Qt::LeftButton, {}, empty);
+        return QStringLiteral("click beside the controls");
+    }
+    QTest::qWait(1 + below(3));
+    return QStringLiteral("wait");
+}
+
+// The scramble is drawn from the clock; it is taken from the game as drawn
+// and then checked against the mode and the board.
+void Player::deal()
+{
+    ++games;
+    expected.deal(scene->model);
+}
+
+QString Player::tally() const
+{
+    return QStringLiteral("%1 games dealt, %2 won").arg(games).arg(wins);
+}
+
+QString Player::inconsistency() const
+{
+    QString problem = windowproblem();
+    return problem.isEmpty() ? sceneproblem() : problem;
+}
+
+QString Player::windowproblem() const
+{
+    QWidget *const windows[] = {&window, scene, rules};
+    QWidget *visible = nullptr;
+    for (QWidget *candidate : windows)
+        if (candidate->isVisible()) {
+            if (visible)
+                return QStringLiteral("both %1 and %2 are visible").arg(visible->metaObject()->className(), candidate->metaObject()->className());
+            visible = candidate;
+        }
+    if (!visible)
+        return QStringLiteral("no window is visible");
+    QWidget *const wanted = windows[static_cast<int>(screen)];
+    if (visible != wanted)
+        return QStringLiteral("%1 is visible instead of %2").arg(visible->metaObject()->className(), wanted->metaObject()->className());
+    if (visible->geometry() != place)
+        return QStringLiteral("the visible window has moved");
+    for (const QMenu *menu : window.findChildren<QMenu *>())
+        if (menu->isVisible())
+            return QStringLiteral("menu %1 stays open").arg(menu->objectName());
+    return QString();
+}
+
+QString Player::sceneproblem() const
+{
+    const int cells = scene->findChildren<MyPushButton *>().size();
+    if (screen != Screen::game) {
+        if (scene->model.n != expected.n || scene->model.k != expected.k)
+            return QStringLiteral("mode %1/%2 chosen, expected %3/%4").arg(scene->model.n).arg(scene->model.k).arg(expected.n).arg(expected.k);
+        if (cells != 0)
+            return QStringLiteral("%1 cells outlive the game").arg(cells);
+        if (scene->timer->isActive())
+            return QStringLiteral("the clock runs without a game");
+        return scene->winbox->isVisible() ? QStringLiteral("victory box without a game") : QString();
+    }
+    if (cells != expected.n * expected.n)
+        return QStringLiteral("%1 cells on a board of %2").arg(cells).arg(expected.n);
+    QString problem = SceneDriver::gridmismatch(*scene);
+    if (problem.isEmpty())
+        problem = expected.differencefrom(scene->model);
+    if (!problem.isEmpty())
+        return problem;
+    if (scene->winbox->isVisible() != winboxshown)
+        return winboxshown ? QStringLiteral("no victory box after the win") : QStringLiteral("victory box without a win");
+    if (scene->timer->isActive() != clockrunning)
+        return clockrunning ? QStringLiteral("the clock has stopped") : QStringLiteral("the clock runs after the win");
+    if (scene->hintused != hinted)
+        return QStringLiteral("the game is %1 as hinted").arg(scene->hintused ? "marked" : "not marked");
+    return recordproblem();
+}
+
+// The best-time label shows the file of the mode; a win without a hint is
+// never slower than the best time afterwards.
+QString Player::recordproblem() const
+{
+    const QString record = filecontent(RecordFile(expected.n, expected.k).filepath());
+    if (scene->bestlabel->text() != record)
+        return QStringLiteral("best time shows '%1', its file holds '%2'").arg(scene->bestlabel->text(), record);
+    if (justwon && !hinted && (record.size() != 12 || record > scene->timetext))
+        return QStringLiteral("won in %1, best time '%2'").arg(scene->timetext, record);
+    return QString();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "expectedboard.h"
+
+#include <QRect>
+#include <QString>
+
+#include <random>
+
+class JiaoCheng;
+class MainWindow;
+class MyPushButton;
+class PlayScene;
+class QPoint;
+class QWidget;
+
+// Gives the three windows random inputs as a player would, with the mouse and
+// the keyboard, and keeps track of what they must show afterwards.
+class Player
+{
+public:
+    Player(MainWindow &window, unsigned seed);
+
+    QString step();                 // one input; returns what it was
+    QString inconsistency() const;  // empty while the windows show what they must
+    QString tally() const;          // how many games were dealt and won
+
+private:
+    enum class Screen { start, game, rules };
+
+    int below(int bound);
+    QString onstart();
+    QString ingame();
+    QString onrules();
+    QString closewinbox();
+
+    QString startgame();
+    QString choosemode();
+    QString choosemodebymenu();
+    QString openrules();
+    QString nextbackground();
+    QString touchcell();
+    QString hint();
+    QString restore();
+    QString newchallenge();
+    QString back();
+    QString solve();
+    QString touchnothing(QWidget *target);
+
+    bool pressandrelease(MyPushButton *cell, const QPoint &releaseat, bool dragback);
+    void doubleclick(MyPushButton *cell);
+    void aftercellclick(int i, int j);
+    void afterwin();
+    void deal();
+
+    QString windowproblem() const;
+    QString sceneproblem() const;
+    QString recordproblem() const;
+
+    MainWindow &window;
+    PlayScene *scene;
+    JiaoCheng *rules;
+    std::mt19937 random;
+    QRect place;
+    Screen screen = Screen::start;
+    ExpectedBoard expected;
+    bool winboxshown = false;
+    bool clockrunning = false;
+    bool hinted = false;
+    bool justwon = false;
+    int games = 0;
+    int wins = 0;
+};
