@@ -102,7 +102,6 @@ MainWindow::MainWindow(QWidget *parent)
     connect(jiaocheng, &JiaoCheng::back, this, [this] { takeplaceof(jiaocheng); });
     connect(btntutorial, &QPushButton::clicked, this, [this] { opentutorial(); }, Qt::DirectConnection);
 
-    startmusic();
     Background::apply(this, backn);
     connect(btnmusic, &QPushButton::clicked, this, [this] { nextmusic(); }, Qt::DirectConnection);
 
@@ -130,8 +129,19 @@ void MainWindow::connectmodes()
     }
 }
 
+// The media back end takes longer to start than the whole start screen, so the
+// music starts right after the start screen is first on the screen.
+void MainWindow::paintEvent(QPaintEvent *event)
+{
+    QMainWindow::paintEvent(event);
+    if (!player)
+        QMetaObject::invokeMethod(this, &MainWindow::startmusic, Qt::QueuedConnection);
+}
+
 void MainWindow::startmusic()
 {
+    if (player)
+        return;
     player = new QMediaPlayer(this);
     player->setMedia(track(0));
     player->setVolume(musicvolume);
@@ -141,6 +151,7 @@ void MainWindow::startmusic()
 
 void MainWindow::nextmusic()
 {
+    startmusic();   // a click may come before the first paint
     musicn = (musicn + 1) % static_cast<int>(musictracks().size());
     player->setMedia(track(musicn));
     player->play();
@@ -150,6 +161,7 @@ void MainWindow::nextmusic()
 
 void MainWindow::on_pushButton_clicked()
 {
+    startmusic();
     if (soundoff) {
         soundoff = false;
         ui->pushButton->setStyleSheet(soundonstyle);

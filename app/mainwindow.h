@@ -26,6 +26,9 @@ signals:
     void sendbackn(int a);
     void sendbackn_(int a);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private slots:
     void on_pushButton_clicked();
 
@@ -44,7 +47,7 @@ private:
     QPushButton *btnmusic;
     QPushButton *btnbackground;
     bool soundoff = false;
-    QMediaPlayer *player;
+    QMediaPlayer *player = nullptr;
     JiaoCheng *jiaocheng;
     int backn = 0;
     int musicn = 0;

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 MusicDriver::MusicDriver(MainWindow &window)
-    : player(window.findChild<QMediaPlayer *>())
+    : window(window)
     , soundbutton(window.findChild<QPushButton *>(QStringLiteral("pushButton")))
     , nextbutton(nullptr)
 {
@@ -15,9 +15,14 @@ MusicDriver::MusicDriver(MainWindow &window)
             nextbutton = button;
 }
 
+QMediaPlayer *MusicDriver::player() const
+{
+    return window.findChild<QMediaPlayer *>();
+}
+
 QString MusicDriver::track() const
 {
-    return player->media().request().url().toLocalFile();
+    return player() ? player()->media().request().url().toLocalFile() : QString();
 }
 
 bool MusicDriver::soundonpicture() const
@@ -27,5 +32,5 @@ bool MusicDriver::soundonpicture() const
 
 bool MusicDriver::playsfrom(qint64 atleast) const
 {
-    return player->state() == QMediaPlayer::PlayingState && player->position() > atleast;
+    return player() && player()->state() == QMediaPlayer::PlayingState && player()->position() > atleast;
 }

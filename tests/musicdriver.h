@@ -7,16 +7,18 @@ class QMediaPlayer;
 class QPushButton;
 
 // Reaches the music of the start screen as a player would: its two buttons,
-// and the player that they drive.
+// and the player that they drive, which the window makes once it is first
+// on the screen.
 struct MusicDriver
 {
     explicit MusicDriver(MainWindow &window);
 
+    QMediaPlayer *player() const;   // none before the window's first paint
     QString track() const;          // the file loaded into the player
     bool soundonpicture() const;
     bool playsfrom(qint64 atleast) const;  // plays, and has got past `atleast` ms
 
-    QMediaPlayer *player;
+    MainWindow &window;
     QPushButton *soundbutton;
     QPushButton *nextbutton;
 };

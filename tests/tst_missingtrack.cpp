@@ -24,13 +24,14 @@ void TestMissingTrack::missingTrackLeavesTheGameWorkingAndSilent()
     MainWindow window;
     window.show();
     MusicDriver music(window);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY_WITH_TIMEOUT(music.playsfrom(100), 10000);
 
     QTest::mouseClick(music.nextbutton, Qt::LeftButton);
     QCOMPARE(music.track(), musictracks().at(1));
     QVERIFY(music.soundonpicture());
     QTest::qWait(500);
-    QCOMPARE(music.player->position(), qint64(0));
+    QCOMPARE(music.player()->position(), qint64(0));
 
     QTest::mouseClick(music.soundbutton, Qt::LeftButton);
     QVERIFY(!music.soundonpicture());

@@ -17,11 +17,13 @@ private slots:
     void init();
     void cleanup();
 
+    void musicStartsOnceTheWindowIsShown();
     void firstTrackPlaysFromStartUp();
     void switchMusicStepsThroughTheRingOfSix();
     void soundButtonPausesAndResumesInPlace();
     void switchMusicWhilePausedStartsTheNextTrack();
     void musicGoesOnWhileTheOtherWindowsAreShown();
+    void switchMusicBeforeTheFirstPaintStillSwitches();
 
 private:
     GameFolder *folder = nullptr;
@@ -35,7 +37,9 @@ void TestMusic::init()
     window = new MainWindow;
     window->show();
     music = new MusicDriver(*window);
-    QVERIFY(music->player && music->soundbutton && music->nextbutton);
+    QVERIFY(music->soundbutton && music->nextbutton);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY(music->player());
 }
 
 void TestMusic::cleanup()
@@ -45,16 +49,28 @@ void TestMusic::cleanup()
     delete folder;
 }
 
+void TestMusic::musicStartsOnceTheWindowIsShown()
+{
+    MainWindow hidden;
+    QTest::qWait(50);
+    QVERIFY(!hidden.findChild<QMediaPlayer *>());
+    hidden.show();
+    QTRY_COMPARE(hidden.findChildren<QMediaPlayer *>().size(), 1);
+    hidden.repaint();
+    QTest::qWait(20);
+    QCOMPARE(hidden.findChildren<QMediaPlayer *>().size(), 1);
+}
+
 void TestMusic::firstTrackPlaysFromStartUp()
 {
     QCOMPARE(musictracks().size(), 6);
     for (const QString &track : musictracks())
         QVERIFY2(QFileInfo(track).isAbsolute() && QFileInfo::exists(track), qPrintable(track));
     QCOMPARE(music->track(), musictracks().at(0));
-    QCOMPARE(music->player->volume(), 80);
+    QCOMPARE(music->player()->volume(), 80);
     QVERIFY(music->soundonpicture());
     QTRY_VERIFY_WITH_TIMEOUT(music->playsfrom(200), 10000);
-    QTRY_VERIFY(music->player->duration() >= 60000);
+    QTRY_VERIFY(music->player()->duration() >= 60000);
 }
 
 void TestMusic::switchMusicStepsThroughTheRingOfSix()
@@ -63,9 +79,9 @@ void TestMusic::switchMusicStepsThroughTheRingOfSix()
         QTest::mouseClick(music->nextbutton, Qt::LeftButton);
         QCOMPARE(music->track(), musictracks().at(click % 6));
         QVERIFY(music->soundonpicture());
-        QCOMPARE(music->player->volume(), 80);
+        QCOMPARE(music->player()->volume(), 80);
         QTRY_VERIFY_WITH_TIMEOUT(music->playsfrom(50), 10000);
-        QTRY_VERIFY(music->player->duration() >= 60000);
+        QTRY_VERIFY(music->player()->duration() >= 60000);
     }
 }
 
@@ -75,31 +91,31 @@ void TestMusic::soundButtonPausesAndResumesInPlace()
     QTest::mouseClick(music->soundbutton, Qt::LeftButton);
     QVERIFY(!music->soundonpicture());
     QCOMPARE(music->soundbutton->styleSheet(), QStringLiteral("border-image: url(:/new/prefix1/C:/Users/yxo/Desktop/声音关1.png);"));
-    QTRY_COMPARE(music->player->state(), QMediaPlayer::PausedState);
-    const qint64 paused = music->player->position();
+    QTRY_COMPARE(music->player()->state(), QMediaPlayer::PausedState);
+    const qint64 paused = music->player()->position();
     QTest::qWait(400);
-    QVERIFY(qAbs(music->player->position() - paused) < 100);
+    QVERIFY(qAbs(music->player()->position() - paused) < 100);
     QTest::mouseClick(music->soundbutton, Qt::LeftButton);
     QVERIFY(music->soundonpicture());
     QCOMPARE(music->track(), musictracks().at(0));
-    QCOMPARE(music->player->volume(), 80);
+    QCOMPARE(music->player()->volume(), 80);
     QTRY_VERIFY_WITH_TIMEOUT(music->playsfrom(paused + 100), 10000);
-    QVERIFY(music->player->position() < paused + 5000);
+    QVERIFY(music->player()->position() < paused + 5000);
 }
 
 void TestMusic::switchMusicWhilePausedStartsTheNextTrack()
 {
     QTRY_VERIFY_WITH_TIMEOUT(music->playsfrom(1500), 10000);
     QTest::mouseClick(music->soundbutton, Qt::LeftButton);
-    QTRY_COMPARE(music->player->state(), QMediaPlayer::PausedState);
+    QTRY_COMPARE(music->player()->state(), QMediaPlayer::PausedState);
     QTest::mouseClick(music->nextbutton, Qt::LeftButton);
     QVERIFY(music->soundonpicture());
     QCOMPARE(music->track(), musictracks().at(1));
     QTRY_VERIFY_WITH_TIMEOUT(music->playsfrom(50), 10000);
-    QVERIFY(music->player->position() < 1500);
+    QVERIFY(music->player()->position() < 1500);
     QTest::mouseClick(music->soundbutton, Qt::LeftButton);
     QVERIFY(!music->soundonpicture());
-    QTRY_COMPARE(music->player->state(), QMediaPlayer::PausedState);
+    QTRY_COMPARE(music->player()->state(), QMediaPlayer::PausedState);
 }
 
 void TestMusic::musicGoesOnWhileTheOtherWindowsAreShown()
@@ -110,12 +126,31 @@ void TestMusic::musicGoesOnWhileTheOtherWindowsAreShown()
             if (button->text() == opener)
                 QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(!window->isVisible());
-        const qint64 before = music->player->position();
+        const qint64 before = music->player()->position();
         QTRY_VERIFY(music->playsfrom(before + 200));
         QCOMPARE(music->track(), musictracks().at(0));
         window->show();
     }
     QCOMPARE(window->findChildren<QMediaPlayer *>().size(), 1);
+}
+
+// A click can come before the window is first painted; it starts the music
+// at once and does its own work on top.
+void TestMusic::switchMusicBeforeTheFirstPaintStillSwitches()
+{
+    MainWindow fresh;
+    MusicDriver early(fresh);
+    early.nextbutton->click();
+    QVERIFY(early.player());
+    QCOMPARE(early.track(), musictracks().at(1));
+    early.soundbutton->click();
+    QVERIFY(!early.soundonpicture());
+    QTRY_COMPARE(early.player()->state(), QMediaPlayer::PausedState);
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    QTest::qWait(50);
+    QCOMPARE(fresh.findChildren<QMediaPlayer *>().size(), 1);
+    QCOMPARE(early.track(), musictracks().at(1));
 }
 
 QTEST_MAIN(TestMusic)

@@ -12,6 +12,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-wqy-microhei
   xvfb xauth xdotool x11-utils imagemagick e2fsprogs libx11-dev
+  libxdamage-dev time file dpkg-dev desktop-file-utils
 )
 
 usage() {

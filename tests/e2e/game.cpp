@@ -74,7 +74,10 @@ QStringList Game::tracelines()
     readerrors();
     QStringList lines = QString::fromUtf8(errors).split(QLatin1Char('\n'));
     lines.removeLast();     // what follows the last newline is not a whole line yet
-    return lines;
+    // The game's own lines are single words or values, or a quoted text; the
+    // libraries' warnings (Qt's, GStreamer's) are sentences.
+    static const QRegularExpression gameline(QStringLiteral("^(\\S+|\"[^\"]*\")$"));
+    return lines.filter(gameline);
 }
 
 int Game::tracecount(const QString &line)

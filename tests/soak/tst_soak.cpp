@@ -10,7 +10,8 @@
 // every input that the windows show the board worked out from the inputs.
 // TESSARINE_SOAK_STEPS and TESSARINE_SOAK_SEED lengthen a run or repeat one;
 // the game draws its puzzles from the time of day, so a repeated seed gives
-// the same inputs but not the same boards.
+// the same inputs but not the same boards. A run of more than five minutes
+// needs QTEST_FUNCTION_TIMEOUT (milliseconds) raised to match.
 namespace {
 
 constexpr unsigned defaultsteps = 20000;
