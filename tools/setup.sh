@@ -46,7 +46,20 @@ play() {
   exec "$build/tessarine" "$@"
 }
 
+# The unit tests and the soak once more, built with AddressSanitizer,
+# UndefinedBehaviorSanitizer and LeakSanitizer.
+run_sanitized_tests() {
+  local sanitized=$build-sanitize
+  cmake -S "$root" -B "$sanitized" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSARINE_SANITIZE=ON >/dev/null
+  cmake --build "$sanitized" --parallel "$(nproc)"
+  ASAN_OPTIONS=detect_leaks=1 \
+  UBSAN_OPTIONS=print_stacktrace=1 \
+  LSAN_OPTIONS=suppressions=$root/tests/lsan.supp \
+    ctest --test-dir "$sanitized" -L 'unit|soak' --output-on-failure --parallel "$(nproc)"
+}
+
 run_tests() {
+  run_sanitized_tests
   cd "$build"
   ctest --output-on-failure --parallel "$(nproc)" "$@"
 }
