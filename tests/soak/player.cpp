@@ -2,6 +2,7 @@
 
 #include "jiaocheng.h"
 #include "mainwindow.h"
+#include "musictracks.h"
 #include "mypushbutton.h"
 #include "playscene.h"
 #include "recordfile.h"
@@ -44,6 +45,7 @@ Player::Player(MainWindow &window, unsigned seed)
     : window(window)
     , scene(window.findChild<PlayScene *>())
     , rules(window.findChild<JiaoCheng *>())
+    , music(window)
     , random(seed)
     , place(window.geometry())
 {
@@ -72,7 +74,7 @@ QString Player::step()
 
 QString Player::onstart()
 {
-    const int pick = below(50);
+    const int pick = below(54);
     if (pick < 18)
         return startgame();
     if (pick < 30)
@@ -83,6 +85,10 @@ QString Player::onstart()
         return openrules();
     if (pick < 47)
         return nextbackground();
+    if (pick < 49)
+        return nextmusic();
+    if (pick < 51)
+        return switchsound();
     return touchnothing(window.centralWidget());
 }
 
@@ -180,6 +186,23 @@ QString Player::nextbackground()
 {
     QTest::mouseClick(button(&window, QStringLiteral("切换背景")), Qt::LeftButton);
     return QStringLiteral("next background");
+}
+
+QString Player::nextmusic()
+{
+    QTest::mouseClick(music.nextbutton, Qt::LeftButton);
+    track = (track + 1) % static_cast<int>(musictracks().size());
+    soundoff = false;
+    musictouched = true;
+    return QStringLiteral("next music");
+}
+
+QString Player::switchsound()
+{
+    QTest::mouseClick(music.soundbutton, Qt::LeftButton);
+    soundoff = !soundoff;
+    musictouched = true;
+    return QStringLiteral("loudspeaker");
 }
 
 QString Player::touchcell()
@@ -349,6 +372,8 @@ QString Player::tally() const
 QString Player::inconsistency() const
 {
     QString problem = windowproblem();
+    if (problem.isEmpty())
+        problem = musicproblem();
     return problem.isEmpty() ? sceneproblem() : problem;
 }
 
@@ -412,5 +437,18 @@ QString Player::recordproblem() const
         return QStringLiteral("best time shows '%1', its file holds '%2'").arg(scene->bestlabel->text(), record);
     if (justwon && !hinted && (record.size() != 12 || record > scene->timetext))
         return QStringLiteral("won in %1, best time '%2'").arg(scene->timetext, record);
+    return QString();
+}
+
+// The player comes with the first paint of the start screen, or with the
+// first click on the music before it.
+QString Player::musicproblem() const
+{
+    if (music.soundonpicture() == soundoff)
+        return QStringLiteral("the loudspeaker shows the sound %1").arg(soundoff ? "on" : "off");
+    if (!music.player())
+        return musictouched ? QStringLiteral("no music player after a click on the music") : QString();
+    if (music.track() != musictracks().at(track))
+        return QStringLiteral("track %1 is loaded, expected %2").arg(music.track(), musictracks().at(track));
     return QString();
 }

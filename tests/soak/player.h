@@ -1,6 +1,7 @@
 #pragma once
 
 #include "expectedboard.h"
+#include "musicdriver.h"
 
 #include <QRect>
 #include <QString>
@@ -39,6 +40,8 @@ private:
     QString choosemodebymenu();
     QString openrules();
     QString nextbackground();
+    QString nextmusic();
+    QString switchsound();
     QString touchcell();
     QString hint();
     QString restore();
@@ -56,10 +59,12 @@ private:
     QString windowproblem() const;
     QString sceneproblem() const;
     QString recordproblem() const;
+    QString musicproblem() const;
 
     MainWindow &window;
     PlayScene *scene;
     JiaoCheng *rules;
+    MusicDriver music;
     std::mt19937 random;
     QRect place;
     Screen screen = Screen::start;
@@ -68,6 +73,9 @@ private:
     bool clockrunning = false;
     bool hinted = false;
     bool justwon = false;
+    int track = 0;
+    bool soundoff = false;
+    bool musictouched = false;
     int games = 0;
     int wins = 0;
 };
