@@ -1,8 +1,8 @@
 #include "background.h"
-#include "gamefolder.h"
 #include "jiaocheng.h"
 #include "mainwindow.h"
 #include "playscene.h"
+#include "startscreen.h"
 
 #include <QPushButton>
 #include <QtTest>
@@ -30,14 +30,6 @@ bool shows(const QWidget *window, const QString &name)
         && shownpicture(window).convertToFormat(QImage::Format_RGB32) == expected;
 }
 
-QPushButton *button(QWidget *window, const QString &text)
-{
-    for (QPushButton *candidate : window->findChildren<QPushButton *>())
-        if (candidate->text() == text)
-            return candidate;
-    return nullptr;
-}
-
 }
 
 class TestBackground : public QObject
@@ -56,27 +48,26 @@ private slots:
     void paletteIsRebuiltFromTheDefault();
 
 private:
-    GameFolder *folder = nullptr;
+    StartScreen *screen = nullptr;
     MainWindow *window = nullptr;
 };
 
 void TestBackground::init()
 {
-    folder = new GameFolder;
-    window = new MainWindow;
-    window->show();
+    screen = new StartScreen;
+    QVERIFY(screen->folder.isValid());
+    window = &screen->window;
 }
 
 void TestBackground::cleanup()
 {
-    delete window;
-    delete folder;
+    delete screen;
 }
 
 void TestBackground::buttonStepsThroughTheRingOfSeven()
 {
     QVERIFY(shows(window, "2.jpg"));
-    QPushButton *next = button(window, "切换背景");
+    QPushButton *next = findbutton(window, "切换背景");
     const QStringList ring = {"4.JPG", "1.jpg", "3.jpg", "5.JPG", "6.JPG", "7.JPG", "2.jpg", "4.JPG"};
     for (const QString &picture : ring) {
         QTest::mouseClick(next, Qt::LeftButton);
@@ -86,33 +77,33 @@ void TestBackground::buttonStepsThroughTheRingOfSeven()
 
 void TestBackground::sceneOpensWithTheFirstPictureByDefault()
 {
-    QTest::mouseClick(button(window, "开始游戏"), Qt::LeftButton);
+    QTest::mouseClick(findbutton(window, "开始游戏"), Qt::LeftButton);
     QVERIFY(shows(window->findChild<PlayScene *>(), "2.jpg"));
 }
 
 void TestBackground::chosenPictureFollowsIntoSceneAndTutorial()
 {
     for (int click = 0; click < 3; ++click)
-        QTest::mouseClick(button(window, "切换背景"), Qt::LeftButton);
+        QTest::mouseClick(findbutton(window, "切换背景"), Qt::LeftButton);
     auto *scene = window->findChild<PlayScene *>();
-    QTest::mouseClick(button(window, "开始游戏"), Qt::LeftButton);
+    QTest::mouseClick(findbutton(window, "开始游戏"), Qt::LeftButton);
     QVERIFY(shows(scene, "3.jpg"));
     QCOMPARE(scene->backn, 3);
-    QTest::mouseClick(button(scene, "返回"), Qt::LeftButton);
+    QTest::mouseClick(findbutton(scene, "返回"), Qt::LeftButton);
     auto *tutorial = window->findChild<JiaoCheng *>();
-    QTest::mouseClick(button(window, "游戏说明"), Qt::LeftButton);
+    QTest::mouseClick(findbutton(window, "游戏说明"), Qt::LeftButton);
     QVERIFY(shows(tutorial, "3.jpg"));
 }
 
 void TestBackground::tutorialTakesANewChoiceOnItsNextOpening()
 {
     auto *tutorial = window->findChild<JiaoCheng *>();
-    QTest::mouseClick(button(window, "游戏说明"), Qt::LeftButton);
+    QTest::mouseClick(findbutton(window, "游戏说明"), Qt::LeftButton);
     QVERIFY(shows(tutorial, "2.jpg"));
-    QTest::mouseClick(button(tutorial, "返回"), Qt::LeftButton);
-    QTest::mouseClick(button(window, "切换背景"), Qt::LeftButton);
+    QTest::mouseClick(findbutton(tutorial, "返回"), Qt::LeftButton);
+    QTest::mouseClick(findbutton(window, "切换背景"), Qt::LeftButton);
     QVERIFY(shows(tutorial, "2.jpg"));
-    QTest::mouseClick(button(window, "游戏说明"), Qt::LeftButton);
+    QTest::mouseClick(findbutton(window, "游戏说明"), Qt::LeftButton);
     QVERIFY(shows(tutorial, "4.JPG"));
 }
 
@@ -120,7 +111,7 @@ void TestBackground::indexOutsideTheTableLeavesTheDefaultPalette()
 {
     auto *scene = window->findChild<PlayScene *>();
     auto *tutorial = window->findChild<JiaoCheng *>();
-    QTest::mouseClick(button(window, "开始游戏"), Qt::LeftButton);
+    QTest::mouseClick(findbutton(window, "开始游戏"), Qt::LeftButton);
     QVERIFY(shows(scene, "2.jpg"));
     for (int index : {-1, 7, 100}) {
         scene->receivebackn(0);
@@ -143,7 +134,7 @@ void TestBackground::paletteIsRebuiltFromTheDefault()
     tinted.setColor(QPalette::WindowText, Qt::red);
     tinted.setColor(QPalette::Button, Qt::green);
     window->setPalette(tinted);
-    QTest::mouseClick(button(window, "切换背景"), Qt::LeftButton);
+    QTest::mouseClick(findbutton(window, "切换背景"), Qt::LeftButton);
     QVERIFY(shows(window, "4.JPG"));
     QCOMPARE(window->palette().color(QPalette::WindowText), QPalette().color(QPalette::WindowText));
     QCOMPARE(window->palette().color(QPalette::Button), QPalette().color(QPalette::Button));

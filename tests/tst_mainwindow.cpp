@@ -1,9 +1,7 @@
-#include "gamefolder.h"
 #include "jiaocheng.h"
-#include "logcapture.h"
-#include "mainwindow.h"
 #include "mypushbutton.h"
 #include "playscene.h"
+#include "startscreen.h"
 
 #include <QAction>
 #include <QMenu>
@@ -14,14 +12,6 @@
 #include <QtTest>
 
 namespace {
-
-QPushButton *button(QWidget *window, const QString &text)
-{
-    for (QPushButton *candidate : window->findChildren<QPushButton *>())
-        if (candidate->text() == text)
-            return candidate;
-    return nullptr;
-}
 
 QList<QWidget *> visiblewindows()
 {
@@ -62,7 +52,7 @@ private slots:
     void closingTheVisibleWindowEndsTheGame();
 
 private:
-    GameFolder *folder = nullptr;
+    StartScreen *screen = nullptr;
     LogCapture *log = nullptr;
     MainWindow *window = nullptr;
     PlayScene *scene = nullptr;
@@ -70,20 +60,17 @@ private:
 
 void TestMainWindow::init()
 {
-    folder = new GameFolder;
-    QVERIFY(folder->isValid());
-    log = new LogCapture;
-    window = new MainWindow;
-    window->show();
-    scene = window->findChild<PlayScene *>();
+    screen = new StartScreen;
+    QVERIFY(screen->folder.isValid());
+    log = &screen->log;
+    window = &screen->window;
+    scene = screen->scene;
     QVERIFY(scene);
 }
 
 void TestMainWindow::cleanup()
 {
-    delete window;
-    delete log;
-    delete folder;
+    delete screen;
 }
 
 void TestMainWindow::windowIsFixedWithTitleAndIcon()
@@ -115,7 +102,7 @@ void TestMainWindow::buttonsStandWhereTheyBelong()
     QFETCH(QString, text);
     QFETCH(QRect, geometry);
     QFETCH(int, weight);
-    QPushButton *found = button(window, text);
+    QPushButton *found = findbutton(window, text);
     QVERIFY(found);
     QCOMPARE(found->parentWidget(), window);
     QCOMPARE(found->geometry(), geometry);
@@ -196,7 +183,7 @@ void TestMainWindow::modeActionChoosesTheNextGame()
     QVERIFY(!scene->isVisible());
     QVERIFY(scene->findChildren<MyPushButton *>().isEmpty());
 
-    QTest::mouseClick(button(window, "开始游戏"), Qt::LeftButton);
+    QTest::mouseClick(findbutton(window, "开始游戏"), Qt::LeftButton);
     QCOMPARE(visiblewindows(), QList<QWidget *>{scene});
     QCOMPARE(scene->findChildren<MyPushButton *>().size(), n * n);
     int marked = 0;
@@ -205,8 +192,8 @@ void TestMainWindow::modeActionChoosesTheNextGame()
             marked += scene->model.scramble[i][j];
     QCOMPARE(marked, k);
 
-    QTest::mouseClick(button(scene, "返回"), Qt::LeftButton);
-    QTest::mouseClick(button(window, "开始游戏"), Qt::LeftButton);
+    QTest::mouseClick(findbutton(scene, "返回"), Qt::LeftButton);
+    QTest::mouseClick(findbutton(window, "开始游戏"), Qt::LeftButton);
     QCOMPARE(scene->findChildren<MyPushButton *>().size(), n * n);
 }
 
@@ -214,7 +201,7 @@ void TestMainWindow::onlyTheLastChosenModeCounts()
 {
     action(*window, "action_11")->trigger();
     action(*window, "action_7")->trigger();
-    QTest::mouseClick(button(window, "开始游戏"), Qt::LeftButton);
+    QTest::mouseClick(findbutton(window, "开始游戏"), Qt::LeftButton);
     QCOMPARE(scene->model.n, 6);
     QCOMPARE(scene->model.k, 12);
     QCOMPARE(scene->findChildren<MyPushButton *>().size(), 36);
@@ -222,7 +209,7 @@ void TestMainWindow::onlyTheLastChosenModeCounts()
 
 void TestMainWindow::startWithoutAChoiceGivesTheSmallestMode()
 {
-    QTest::mouseClick(button(window, "开始游戏"), Qt::LeftButton);
+    QTest::mouseClick(findbutton(window, "开始游戏"), Qt::LeftButton);
     QCOMPARE(scene->findChildren<MyPushButton *>().size(), 25);
     QCOMPARE(scene->model.k, 5);
     QVERIFY(scene->timer->isActive());
@@ -233,12 +220,12 @@ void TestMainWindow::sceneAndMainWindowTakeEachOthersPlace()
 {
     window->move(40, 30);
     const QRect before = window->geometry();
-    QTest::mouseClick(button(window, "开始游戏"), Qt::LeftButton);
+    QTest::mouseClick(findbutton(window, "开始游戏"), Qt::LeftButton);
     QCOMPARE(scene->geometry(), before);
     QCOMPARE(visiblewindows(), QList<QWidget *>{scene});
     scene->move(130, 70);
     const QRect moved = scene->geometry();
-    QTest::mouseClick(button(scene, "返回"), Qt::LeftButton);
+    QTest::mouseClick(findbutton(scene, "返回"), Qt::LeftButton);
     QCOMPARE(window->geometry(), moved);
     QCOMPARE(visiblewindows(), QList<QWidget *>{window});
 }
@@ -247,9 +234,9 @@ void TestMainWindow::sceneAndMainWindowTakeEachOthersPlace()
 // window again: if a second return handler were connected, it would show it.
 void TestMainWindow::eachBackReturnsOnceAfterManyGames()
 {
-    QPushButton *start = button(window, "开始游戏");
+    QPushButton *start = findbutton(window, "开始游戏");
     QTest::mouseClick(start, Qt::LeftButton);
-    QTest::mouseClick(button(scene, "返回"), Qt::LeftButton);
+    QTest::mouseClick(findbutton(scene, "返回"), Qt::LeftButton);
     int backs = 0;
     connect(scene, &PlayScene::back, window, [&] {
         ++backs;
@@ -258,7 +245,7 @@ void TestMainWindow::eachBackReturnsOnceAfterManyGames()
     for (int game = 0; game < 3; ++game) {
         window->show();
         QTest::mouseClick(start, Qt::LeftButton);
-        QTest::mouseClick(button(scene, "返回"), Qt::LeftButton);
+        QTest::mouseClick(findbutton(scene, "返回"), Qt::LeftButton);
         QCOMPARE(backs, game + 1);
         QVERIFY2(!window->isVisible(), "the return handler ran more than once for one back");
     }
@@ -268,12 +255,12 @@ void TestMainWindow::tutorialOpensAndReturnsInPlace()
 {
     auto *tutorial = window->findChild<JiaoCheng *>();
     window->move(60, 20);
-    QTest::mouseClick(button(window, "游戏说明"), Qt::LeftButton);
+    QTest::mouseClick(findbutton(window, "游戏说明"), Qt::LeftButton);
     QCOMPARE(visiblewindows(), QList<QWidget *>{tutorial});
     QCOMPARE(tutorial->geometry(), window->geometry());
     tutorial->move(200, 100);
     QSignalSpy back(tutorial, &JiaoCheng::back);
-    QTest::mouseClick(button(tutorial, "返回"), Qt::LeftButton);
+    QTest::mouseClick(findbutton(tutorial, "返回"), Qt::LeftButton);
     QCOMPARE(back.count(), 1);
     QCOMPARE(visiblewindows(), QList<QWidget *>{window});
     QCOMPARE(window->geometry(), tutorial->geometry());
@@ -291,7 +278,7 @@ void TestMainWindow::closingTheVisibleWindowEndsTheGame()
 {
     QFETCH(QString, opener);
     if (!opener.isEmpty())
-        QTest::mouseClick(button(window, opener), Qt::LeftButton);
+        QTest::mouseClick(findbutton(window, opener), Qt::LeftButton);
     QVERIFY(QApplication::quitOnLastWindowClosed());
     QCOMPARE(visiblewindows().size(), 1);
     QWidget *visible = visiblewindows().first();

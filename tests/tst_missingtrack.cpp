@@ -3,6 +3,7 @@
 #include "musicdriver.h"
 #include "musictracks.h"
 #include "playscene.h"
+#include "startscreen.h"
 
 #include <QMediaPlayer>
 #include <QPushButton>
@@ -38,9 +39,7 @@ void TestMissingTrack::missingTrackLeavesTheGameWorkingAndSilent()
     QTest::mouseClick(music.soundbutton, Qt::LeftButton);
     QVERIFY(music.soundonpicture());
 
-    for (QPushButton *button : window.findChildren<QPushButton *>())
-        if (button->text() == QStringLiteral("开始游戏"))
-            QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(findbutton(&window, QStringLiteral("开始游戏")), Qt::LeftButton);
     QVERIFY(window.findChild<PlayScene *>()->isVisible());
     window.findChild<PlayScene *>()->backbtn->click();
     QVERIFY(window.isVisible());

@@ -1,6 +1,6 @@
-#include "gamefolder.h"
 #include "mainwindow.h"
 #include "musicdriver.h"
+#include "startscreen.h"
 #include "musictracks.h"
 
 #include <QMediaPlayer>
@@ -26,16 +26,16 @@ private slots:
     void switchMusicBeforeTheFirstPaintStillSwitches();
 
 private:
-    GameFolder *folder = nullptr;
+    StartScreen *screen = nullptr;
     MainWindow *window = nullptr;
     MusicDriver *music = nullptr;
 };
 
 void TestMusic::init()
 {
-    folder = new GameFolder;
-    window = new MainWindow;
-    window->show();
+    screen = new StartScreen;
+    QVERIFY(screen->folder.isValid());
+    window = &screen->window;
     music = new MusicDriver(*window);
     QVERIFY(music->soundbutton && music->nextbutton);
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -45,8 +45,7 @@ void TestMusic::init()
 void TestMusic::cleanup()
 {
     delete music;
-    delete window;
-    delete folder;
+    delete screen;
 }
 
 void TestMusic::musicStartsOnceTheWindowIsShown()
@@ -122,9 +121,7 @@ void TestMusic::musicGoesOnWhileTheOtherWindowsAreShown()
 {
     QTRY_VERIFY_WITH_TIMEOUT(music->playsfrom(100), 10000);
     for (const QString &opener : {QStringLiteral("开始游戏"), QStringLiteral("游戏说明")}) {
-        for (QPushButton *button : window->findChildren<QPushButton *>())
-            if (button->text() == opener)
-                QTest::mouseClick(button, Qt::LeftButton);
+        QTest::mouseClick(findbutton(window, opener), Qt::LeftButton);
         QVERIFY(!window->isVisible());
         const qint64 before = music->player()->position();
         QTRY_VERIFY(music->playsfrom(before + 200));

@@ -4,6 +4,7 @@
 #include "playscene.h"
 #include "protect.h"
 #include "scenedriver.h"
+#include "startscreen.h"
 
 #include <QLabel>
 #include <QLCDNumber>
@@ -33,10 +34,7 @@ void putfile(const QString &path, const QByteArray &content)
 
 QPushButton *control(PlayScene &scene, const QString &text)
 {
-    for (QPushButton *button : scene.findChildren<QPushButton *>())
-        if (button->text() == text && !qobject_cast<MyPushButton *>(button))
-            return button;
-    return nullptr;
+    return findbutton(&scene, text);
 }
 
 bool timetextlooksright(const QString &text)

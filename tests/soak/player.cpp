@@ -7,6 +7,7 @@
 #include "playscene.h"
 #include "recordfile.h"
 #include "scenedriver.h"
+#include "startscreen.h"
 
 #include <QAction>
 #include <QLabel>
@@ -24,14 +25,6 @@ const char *const modeactions[3][3] = {
     {"action_4", "action_7", "action_10"},
     {"action_5", "action_8", "action_11"},
 };
-
-QPushButton *button(QWidget *window, const QString &text)
-{
-    for (QPushButton *candidate : window->findChildren<QPushButton *>())
-        if (candidate->text() == text && !qobject_cast<MyPushButton *>(candidate))
-            return candidate;
-    return nullptr;
-}
 
 QString filecontent(const QString &path)
 {
@@ -114,7 +107,7 @@ QString Player::onrules()
 {
     if (below(5) == 0)
         return touchnothing(rules);
-    QTest::mouseClick(button(rules, QStringLiteral("返回")), Qt::LeftButton);
+    QTest::mouseClick(findbutton(rules, QStringLiteral("返回")), Qt::LeftButton);
     screen = Screen::start;
     return QStringLiteral("back from the rules");
 }
@@ -138,7 +131,7 @@ QString Player::closewinbox()
 
 QString Player::startgame()
 {
-    QTest::mouseClick(button(&window, QStringLiteral("开始游戏")), Qt::LeftButton);
+    QTest::mouseClick(findbutton(&window, QStringLiteral("开始游戏")), Qt::LeftButton);
     screen = Screen::game;
     hinted = false;
     clockrunning = true;
@@ -177,14 +170,14 @@ QString Player::choosemodebymenu()
 
 QString Player::openrules()
 {
-    QTest::mouseClick(button(&window, QStringLiteral("游戏说明")), Qt::LeftButton);
+    QTest::mouseClick(findbutton(&window, QStringLiteral("游戏说明")), Qt::LeftButton);
     screen = Screen::rules;
     return QStringLiteral("open the rules");
 }
 
 QString Player::nextbackground()
 {
-    QTest::mouseClick(button(&window, QStringLiteral("切换背景")), Qt::LeftButton);
+    QTest::mouseClick(findbutton(&window, QStringLiteral("切换背景")), Qt::LeftButton);
     return QStringLiteral("next background");
 }
 
@@ -294,7 +287,7 @@ void Player::afterwin()
 
 QString Player::hint()
 {
-    QTest::mouseClick(button(scene, QStringLiteral("提示")), Qt::LeftButton);
+    QTest::mouseClick(findbutton(scene, QStringLiteral("提示")), Qt::LeftButton);
     hinted = true;
     const std::optional<Square> square = expected.firstpending();
     if (!square)
@@ -308,14 +301,14 @@ QString Player::hint()
 
 QString Player::restore()
 {
-    QTest::mouseClick(button(scene, QStringLiteral("恢复")), Qt::LeftButton);
+    QTest::mouseClick(findbutton(scene, QStringLiteral("恢复")), Qt::LeftButton);
     expected.restore();
     return QStringLiteral("restore");
 }
 
 QString Player::newchallenge()
 {
-    QTest::mouseClick(button(scene, QStringLiteral("新的挑战")), Qt::LeftButton);
+    QTest::mouseClick(findbutton(scene, QStringLiteral("新的挑战")), Qt::LeftButton);
     hinted = false;
     clockrunning = true;
     deal();
@@ -324,7 +317,7 @@ QString Player::newchallenge()
 
 QString Player::back()
 {
-    QTest::mouseClick(button(scene, QStringLiteral("返回")), Qt::LeftButton);
+    QTest::mouseClick(findbutton(scene, QStringLiteral("返回")), Qt::LeftButton);
     screen = Screen::start;
     clockrunning = false;
     return QStringLiteral("back from the game");

@@ -1,9 +1,8 @@
-#include "gamefolder.h"
 #include "jiaocheng.h"
-#include "logcapture.h"
 #include "mainwindow.h"
 #include "mypushbutton.h"
 #include "playscene.h"
+#include "startscreen.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -67,14 +66,6 @@ long heapbytes()
 #endif
 }
 
-QPushButton *button(QWidget *window, const QString &text)
-{
-    for (QPushButton *candidate : window->findChildren<QPushButton *>())
-        if (candidate->text() == text && !qobject_cast<MyPushButton *>(candidate))
-            return candidate;
-    return nullptr;
-}
-
 struct Census
 {
     int widgets;
@@ -117,8 +108,7 @@ private:
     void playgame(int cycle);
     Census census() const;
 
-    GameFolder *folder = nullptr;
-    LogCapture *log = nullptr;
+    StartScreen *screen = nullptr;
     MainWindow *window = nullptr;
     PlayScene *scene = nullptr;
     JiaoCheng *rules = nullptr;
@@ -126,13 +116,11 @@ private:
 
 void TestCycles::initTestCase()
 {
-    folder = new GameFolder;
-    QVERIFY(folder->isValid());
-    log = new LogCapture;
-    window = new MainWindow;
-    window->show();
-    scene = window->findChild<PlayScene *>();
-    rules = window->findChild<JiaoCheng *>();
+    screen = new StartScreen;
+    QVERIFY(screen->folder.isValid());
+    window = &screen->window;
+    scene = screen->scene;
+    rules = screen->tutorial;
     QVERIFY(scene && rules);
     // The decoder's buffers come and go while the music plays.
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("pushButton")), Qt::LeftButton);
@@ -140,9 +128,7 @@ void TestCycles::initTestCase()
 
 void TestCycles::cleanupTestCase()
 {
-    delete window;
-    delete log;
-    delete folder;
+    delete screen;
 }
 
 // Every ninth game is won, so that the victory box and the best-time file are
@@ -150,7 +136,7 @@ void TestCycles::cleanupTestCase()
 void TestCycles::playgame(int cycle)
 {
     window->findChild<QAction *>(QLatin1String(modeactions[cycle % 9]))->trigger();
-    QTest::mouseClick(button(window, QStringLiteral("开始游戏")), Qt::LeftButton);
+    QTest::mouseClick(findbutton(window, QStringLiteral("开始游戏")), Qt::LeftButton);
     QVERIFY2(scene->isVisible(), qPrintable(QStringLiteral("game %1 did not start").arg(cycle)));
     const int n = scene->model.n;
     if (cycle % 9 == 4) {
@@ -164,10 +150,10 @@ void TestCycles::playgame(int cycle)
     }
     if (scene->winbox->isVisible())
         QTest::keyClick(scene->winbox, Qt::Key_Escape);
-    QTest::mouseClick(button(scene, QStringLiteral("返回")), Qt::LeftButton);
+    QTest::mouseClick(findbutton(scene, QStringLiteral("返回")), Qt::LeftButton);
     QVERIFY2(window->isVisible(), qPrintable(QStringLiteral("game %1 did not go back").arg(cycle)));
     settle();
-    log->clear();
+    screen->log.clear();
 }
 
 Census TestCycles::census() const

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "gamefolder.h"
+#include "logcapture.h"
+#include "mainwindow.h"
+
+class JiaoCheng;
+class PlayScene;
+class QPushButton;
+class QWidget;
+
+// The start screen as a player finds it: shown, in a temporary game folder,
+// with the debug log captured, and its two other windows at hand.
+struct StartScreen
+{
+    StartScreen();
+
+    GameFolder folder;
+    LogCapture log;
+    MainWindow window;
+    PlayScene *scene;
+    JiaoCheng *tutorial;
+};
+
+// The push button of `window` that shows `text`, or none.
+QPushButton *findbutton(QWidget *window, const QString &text);
