@@ -231,15 +231,16 @@ void PlayScene::timeinitial()
 {
     timer->start(clockinterval);
     starttime.start();
-    lastpaint.invalidate();
+    lastpaint = -1;
 }
 
 void PlayScene::updatetime()
 {
-    timetext = starttime.text();
-    if (!lastpaint.isValid() || lastpaint.elapsed() >= framemsecs) {
+    const qint64 now = starttime.elapsed();
+    timetext = GameClock::format(now);
+    if (lastpaint < 0 || now - lastpaint >= framemsecs) {
         lcd->display(timetext);
-        lastpaint.start();
+        lastpaint = now;
     }
 }
 

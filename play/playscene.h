@@ -3,7 +3,6 @@
 #include "board.h"
 #include "gameclock.h"
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 
 class MyPushButton;
@@ -72,5 +71,5 @@ private:
     void loadrecord();
     void updaterecord();
 
-    QElapsedTimer lastpaint;    // when the display was last repainted
+    qint64 lastpaint = -1;      // game time of the last repaint of the display, -1 for none yet
 };
