@@ -14,6 +14,8 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick e2fsprogs libx11-dev
   libxdamage-dev time file dpkg-dev desktop-file-utils
 )
+# Only the tests need these: Debian's checks of the package and its manual page.
+package_checks=(lintian appstream man-db)
 
 usage() {
   echo "usage: $0 play|test" >&2
@@ -69,6 +71,6 @@ mode=$1
 shift
 case "$mode" in
   play) install_missing; build_game; play "$@" ;;
-  test) install_missing; build_game; run_tests "$@" ;;
+  test) packages+=("${package_checks[@]}"); install_missing; build_game; run_tests "$@" ;;
   *) usage ;;
 esac

@@ -6,7 +6,7 @@
 # player's best times stay. Run as root (or it calls sudo) on a machine
 # without tessarine installed; it removes the package and the user it made.
 # Needs dpkg-dev, file, desktop-file-utils, xvfb and xdotool.
-#   packaging/check-deb.sh [BUILD_DIR]
+#   packaging/linux/check-deb.sh [BUILD_DIR]
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -45,7 +45,7 @@ step() {
 
 build_package() {
   step "building the package in $build"
-  cmake -S "$root" -B "$build" -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$build" --parallel "$(nproc)" >/dev/null
   (cd "$build" && cpack -G DEB >/dev/null 2>&1)
   package=$(ls -t "$build"/tessarine_*.deb | head -n 1)
@@ -56,11 +56,13 @@ install_package() {
   step "installing $package"
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$package" >/dev/null
   local file
-  for file in /usr/bin/tessarine /usr/libexec/tessarine/tessarine /usr/share/applications/tessarine.desktop \
-      /usr/share/icons/hicolor/256x256/apps/tessarine.png /usr/share/tessarine/music/01.mp3; do
+  for file in /usr/games/tessarine /usr/libexec/tessarine/tessarine /usr/share/applications/tessarine.desktop \
+      /usr/share/icons/hicolor/256x256/apps/tessarine.png /usr/share/tessarine/music/01.mp3 \
+      /usr/share/man/man6/tessarine.6.gz /usr/share/doc/tessarine/copyright /usr/share/metainfo/tessarine.metainfo.xml; do
     [[ -e $file ]] || fail "the package did not install $file"
   done
   desktop-file-validate /usr/share/applications/tessarine.desktop || fail "the desktop entry is not valid"
+  man -w tessarine >/dev/null || fail "man does not find the manual page"
 }
 
 start_xvfb() {
@@ -76,8 +78,9 @@ start_xvfb() {
   export DISPLAY
 }
 
-# Once the game is up, a best time is written as the player, as a won game
-# would: the package must leave it alone when it goes.
+# The player's PATH is Debian's standard one for users, which holds
+# /usr/games. Once the game is up, a best time is written as the player, as a
+# won game would: the package must leave it alone when it goes.
 play_as_new_user() {
   step "starting the game from the launcher as the new user $user"
   useradd --create-home --shell /bin/sh "$user"
@@ -85,7 +88,7 @@ play_as_new_user() {
   # setpriv becomes the player without a process of its own in between, so
   # that $! is the game once the launcher has replaced itself with it.
   setpriv --reuid="$user" --regid="$user" --init-groups \
-    env -i HOME="$home" PATH=/usr/bin:/bin DISPLAY="$DISPLAY" LANG=C.UTF-8 tessarine >/dev/null 2>&1 &
+    env -i HOME="$home" PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games DISPLAY="$DISPLAY" LANG=C.UTF-8 tessarine >/dev/null 2>&1 &
   game=$!
   timeout 20 xdotool search --sync --onlyvisible --pid "$game" --name '^Tessarine$' >/dev/null ||
     fail "no game window"
@@ -116,7 +119,7 @@ expect_music_open() {
 remove_package() {
   step "removing the package"
   DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq tessarine >/dev/null
-  [[ ! -e /usr/bin/tessarine ]] || fail "the launcher is still installed"
+  [[ ! -e /usr/games/tessarine ]] || fail "the launcher is still installed"
   [[ $(cat "$home/.local/share/tessarine/record.txt") == "$record" ]] || fail "the best time went with the package"
   [[ -f "$home/.local/share/tessarine/play/C:/Users/yxo/Desktop/37.png" ]] || fail "the game folder went with the package"
   echo "the player's folder and best time are still there"

@@ -1,9 +1,13 @@
 # The Linux install around the game of cmake/install.cmake: the launcher, the
-# tutorial pictures, the desktop entry with its icons, and the Debian package.
-# Every file finds the others by relative paths (or is written at install
-# time), so the tree works beneath whatever prefix it is installed to.
-set(launcher_dir ${CMAKE_INSTALL_BINDIR})
+# tutorial pictures, the desktop entry with its icons and software-centre
+# metadata, the manual page, the copyright and changelog, and the Debian
+# package. Every file finds the others by relative paths (or is written at
+# install time), so the tree works beneath whatever prefix it is installed to.
+# The command goes to games/, as Debian's policy has it for games (both
+# /usr/games and /usr/local/games are on Debian's standard PATH).
+set(launcher_dir games)
 set(tutorial_dir ${CMAKE_INSTALL_DATADIR}/tessarine/tutorial)
+set(doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/tessarine)
 
 install(FILES
   resources/tutorial/37.png "resources/tutorial/38 .png" resources/tutorial/图片2.png
@@ -38,6 +42,30 @@ foreach(size 16 22 24 32 48 64 128 256)
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
+install(FILES packaging/linux/tessarine.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The manual page and the changelog, compressed as Debian's tools do it: the
+# highest level, and no name or time stamp in the header.
+find_program(TESSARINE_GZIP gzip)
+if(NOT TESSARINE_GZIP)
+  message(FATAL_ERROR "gzip is needed to compress the manual page and the changelog")
+endif()
+function(tessarine_gzip source output)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${output}.tmp
+    COMMAND ${TESSARINE_GZIP} -9nf ${output}.tmp
+    COMMAND ${CMAKE_COMMAND} -E rename ${output}.tmp.gz ${output}
+    DEPENDS ${source}
+    VERBATIM)
+endfunction()
+set(manual_page ${CMAKE_CURRENT_BINARY_DIR}/installed/tessarine.6.gz)
+set(changelog ${CMAKE_CURRENT_BINARY_DIR}/installed/changelog.gz)
+tessarine_gzip(${PROJECT_SOURCE_DIR}/packaging/linux/tessarine.6 ${manual_page})
+tessarine_gzip(${PROJECT_SOURCE_DIR}/packaging/linux/changelog ${changelog})
+add_custom_target(tessarine_documents ALL DEPENDS ${manual_page} ${changelog})
+install(FILES ${manual_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES packaging/linux/copyright ${changelog} DESTINATION ${doc_dir})
+
 # Installs this build beneath a scratch prefix, not the configured one, and
 # starts the installed launcher there, as a player would, under an X server
 # of its own.
@@ -47,22 +75,33 @@ add_test(NAME install_launcher
           ${CMAKE_COMMAND} ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_INSTALL_PREFIX}
           ${launcher_dir}/tessarine ${TESSARINE_PROGRAM_DIR}/tessarine ${tutorial_dir}
           ${CMAKE_INSTALL_DATADIR}/applications/tessarine.desktop ${first_installed_track})
-set_tests_properties(install_launcher PROPERTIES LABELS install TIMEOUT 60)
+set_tests_properties(install_launcher PROPERTIES LABELS install TIMEOUT 60 RESOURCE_LOCK tessarine_install)
+
+# Builds the Debian package and puts it to Debian's checks: lintian, the
+# AppStream validator, the desktop entry validator and the manual page render.
+add_test(NAME install_package
+  COMMAND ${PROJECT_SOURCE_DIR}/packaging/linux/check-package.sh
+          ${CMAKE_CPACK_COMMAND} ${CMAKE_CURRENT_BINARY_DIR} ${PROJECT_VERSION} ${PROJECT_SOURCE_DIR}/packaging/linux/changelog)
+set_tests_properties(install_package PROPERTIES LABELS install TIMEOUT 300 RESOURCE_LOCK tessarine_install)
 
 # cpack -G DEB: a Debian package, depending on the libraries the game links
 # (found by dpkg-shlibdeps) and on what Qt loads at run time: the multimedia
-# back end, GStreamer's MP3 decoder and a Chinese font. CPack installs into
-# its staging tree with DESTDIR, so that the desktop entry names /usr.
+# back end, GStreamer's MP3 decoder and a Chinese font. Whatever prefix the
+# build was configured with, CPack installs it beneath /usr into its staging
+# tree with DESTDIR, so that the desktop entry names /usr.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tessarine)
 set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_CONTACT "Tessarine developers <tessarine@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "puzzle of black and white squares")
-set(CPACK_PACKAGE_DESCRIPTION "The board is a grid of black and white squares. Clicking a square inverts it
-and its four neighbours, and the game is won when every square is white.
-Three board sizes and three tiers, a best time for each, six music tracks and
-seven backgrounds. The interface is in Chinese.")
+set(CPACK_PACKAGE_DESCRIPTION "Tessarine is a puzzle for one player. The board is a grid of black and white
+squares; clicking a square inverts it and its four neighbours, and the game
+is won when every square is white. Every puzzle can be solved.
+Three board sizes and three tiers, a millisecond clock and a best time for
+each of the nine modes, hints, six music tracks and seven backgrounds. The
+interface is in Chinese.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
