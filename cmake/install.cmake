@@ -14,6 +14,20 @@
 #                                                       the manual page, copyright and changelog
 include(GNUInstallDirs)
 
+# The path from folder `from` to folder `to` of the installed tree. Folders
+# given relative lie beneath the prefix, so the path between them holds for
+# any prefix; only a folder given absolute needs the configured one.
+function(tessarine_relative_path variable from to)
+  set(base /)
+  if(IS_ABSOLUTE "${from}" OR IS_ABSOLUTE "${to}")
+    set(base "${CMAKE_INSTALL_PREFIX}")
+  endif()
+  get_filename_component(from "${from}" ABSOLUTE BASE_DIR "${base}")
+  get_filename_component(to "${to}" ABSOLUTE BASE_DIR "${base}")
+  file(RELATIVE_PATH relative "${from}" "${to}")
+  set(${variable} "${relative}" PARENT_SCOPE)
+endfunction()
+
 # The installed game, `tessarine_installed`, and the music it plays, beneath
 # the prefix in `program_dir` and `music_dir`. The shipped tracks are
 # installed with the game, and the game plays those copies, named relative to
@@ -22,9 +36,7 @@ include(GNUInstallDirs)
 function(tessarine_install_game program_dir music_dir)
   if(TESSARINE_MUSIC_TRACKS STREQUAL shipped_tracks)
     install(FILES ${TESSARINE_MUSIC_TRACKS} DESTINATION ${music_dir})
-    get_filename_component(program_path "${program_dir}" ABSOLUTE BASE_DIR "${CMAKE_INSTALL_PREFIX}")
-    get_filename_component(music_path "${music_dir}" ABSOLUTE BASE_DIR "${CMAKE_INSTALL_PREFIX}")
-    file(RELATIVE_PATH music_from_program "${program_path}" "${music_path}")
+    tessarine_relative_path(music_from_program ${program_dir} ${music_dir})
     set(installed_tracks "")
     foreach(track IN LISTS TESSARINE_MUSIC_TRACKS)
       get_filename_component(track_name "${track}" NAME)

@@ -13,12 +13,6 @@ install(FILES
   resources/tutorial/37.png "resources/tutorial/38 .png" resources/tutorial/图片2.png
   DESTINATION ${tutorial_dir})
 
-function(tessarine_relative_path variable from to)
-  get_filename_component(from "${from}" ABSOLUTE BASE_DIR "${CMAKE_INSTALL_PREFIX}")
-  get_filename_component(to "${to}" ABSOLUTE BASE_DIR "${CMAKE_INSTALL_PREFIX}")
-  file(RELATIVE_PATH relative "${from}" "${to}")
-  set(${variable} "${relative}" PARENT_SCOPE)
-endfunction()
 tessarine_relative_path(TESSARINE_LAUNCHER_TO_PROGRAM ${launcher_dir} ${TESSARINE_PROGRAM_DIR}/tessarine)
 tessarine_relative_path(TESSARINE_LAUNCHER_TO_TUTORIAL ${launcher_dir} ${tutorial_dir})
 configure_file(packaging/linux/tessarine.in ${CMAKE_CURRENT_BINARY_DIR}/installed/launcher/tessarine @ONLY)
