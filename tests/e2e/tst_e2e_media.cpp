@@ -224,10 +224,18 @@ void TestMedia::musicButtonMovesToTheNextTrack()
             return held == QStringList{track};
         });
     };
-    // GStreamer reads a track on as it plays it, even to no output.
+    // GStreamer reads a track on as it plays it, even to no output. As a track
+    // starts it also reads the tag at the file's end and goes back, so only a
+    // step forward that stays short of the end shows playing.
     const auto playing = [this](const QString &track) {
-        const qint64 start = session->game.readposition(track);
-        return start >= 0 && waitfor([&] { return session->game.readposition(track) > start; }, 20000);
+        const qint64 end = QFileInfo(track).size();
+        qint64 last = session->game.readposition(track);
+        return waitfor([&] {
+            const qint64 now = session->game.readposition(track);
+            const bool forward = last >= 0 && now > last && now < end;
+            last = now;
+            return forward;
+        }, 20000);
     };
     QVERIFY2(holdsonly(tracks[0]), qPrintable(held.join(QLatin1Char(' '))));
     QVERIFY2(playing(tracks[0]), "the first track is not played from the start");
