@@ -21,6 +21,12 @@ QLabel *labelat(JiaoCheng &tutorial, const QRect &geometry)
     return nullptr;
 }
 
+// The picture a label shows, read through its property as every Qt 5 has it.
+QPixmap pictureof(const QLabel *label)
+{
+    return label->property("pixmap").value<QPixmap>();
+}
+
 // Puts the shipped pictures where the tutorial looks for them, beneath the
 // working directory.
 void placepictures(const GameFolder &folder)
@@ -106,9 +112,9 @@ void TestTutorial::picturesComeFromTheLocalFiles()
     QVERIFY(folder.isValid());
     placepictures(folder);
     JiaoCheng tutorial(nullptr);
-    QCOMPARE(labelat(tutorial, QRect(100, 360, 300, 300))->pixmap(Qt::ReturnByValue).size(), QSize(250, 251));
-    QCOMPARE(labelat(tutorial, QRect(640, 360, 300, 300))->pixmap(Qt::ReturnByValue).size(), QSize(250, 247));
-    QCOMPARE(labelat(tutorial, QRect(950, 750, 150, 150))->pixmap(Qt::ReturnByValue).size(), QSize(130, 130));
+    QCOMPARE(pictureof(labelat(tutorial, QRect(100, 360, 300, 300))).size(), QSize(250, 251));
+    QCOMPARE(pictureof(labelat(tutorial, QRect(640, 360, 300, 300))).size(), QSize(250, 247));
+    QCOMPARE(pictureof(labelat(tutorial, QRect(950, 750, 150, 150))).size(), QSize(130, 130));
     QVERIFY(!labelat(tutorial, QRect(400, 460, 300, 100))->text().isEmpty());
 }
 
@@ -118,7 +124,7 @@ void TestTutorial::missingPicturesLeaveTheTextsAlone()
     QVERIFY(folder.isValid());
     JiaoCheng tutorial(nullptr);
     for (const QRect &place : {QRect(100, 360, 300, 300), QRect(640, 360, 300, 300), QRect(950, 750, 150, 150)})
-        QVERIFY(labelat(tutorial, place)->pixmap(Qt::ReturnByValue).isNull());
+        QVERIFY(pictureof(labelat(tutorial, place)).isNull());
     QCOMPARE(labelat(tutorial, QRect(60, 60, 1000, 300))->text(), rules);
 }
 
