@@ -12,6 +12,7 @@ private slots:
     void textOrderIsTimeOrder();
     void unstartedClockReadsZero();
     void clockCountsElapsedTime();
+    void elapsedTimeGoesOnPastADay();
 };
 
 void TestGameClock::formatIsFixedWidth_data()
@@ -61,6 +62,20 @@ void TestGameClock::clockCountsElapsedTime()
     QVERIFY(clock.text() >= QStringLiteral("00:00:00:060"));
     clock.start();
     QVERIFY(clock.elapsed() < first);
+}
+
+// The text wraps after a day, the elapsed time does not.
+void TestGameClock::elapsedTimeGoesOnPastADay()
+{
+    qint64 now = 5000;
+    GameClock clock([&now] { return now; });
+    QCOMPARE(clock.elapsed(), qint64(0));
+    clock.start();
+    now += GameClock::day + 3723004;
+    QCOMPARE(clock.elapsed(), GameClock::day + 3723004);
+    QCOMPARE(clock.text(), QStringLiteral("01:02:03:004"));
+    clock.start();
+    QCOMPARE(clock.elapsed(), qint64(0));
 }
 
 QTEST_APPLESS_MAIN(TestGameClock)
