@@ -44,6 +44,7 @@ private slots:
     void protectedRecordKeepsItsOldTime();
     void onlyASmallFileIsRead_data();
     void onlyASmallFileIsRead();
+    void endlessFileIsUnreadable();
     void interruptedWriteKeepsTheOldRecord_data();
     void interruptedWriteKeepsTheOldRecord();
 };
@@ -153,8 +154,6 @@ void TestRecordFile::onlyASmallFileIsRead_data()
     QTest::newRow("at the bound") << RecordFile::maxbytes << true;
     QTest::newRow("one byte more") << RecordFile::maxbytes + 1 << false;
     QTest::newRow("ten megabytes") << qint64(10) * 1024 * 1024 << false;
-    // Sparse, so it costs no disk; reading it whole would take gigabytes of memory.
-    QTest::newRow("sixteen gigabytes") << qint64(16) * 1024 * 1024 * 1024 << false;
 }
 
 void TestRecordFile::onlyASmallFileIsRead()
@@ -170,6 +169,17 @@ void TestRecordFile::onlyASmallFileIsRead()
     QString text = QStringLiteral("before");
     QCOMPARE(RecordFile(5, 15).read(&text), readable);
     QCOMPARE(text.size(), readable ? int(size) : 6);
+}
+
+// A file without an end: the read stops at the bound instead of reading on.
+void TestRecordFile::endlessFileIsUnreadable()
+{
+    GameFolder folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), folder.recordpath("record3.txt")));
+    QString text = QStringLiteral("before");
+    QVERIFY(!RecordFile(5, 15).read(&text));
+    QCOMPARE(text, QStringLiteral("before"));
 }
 
 void TestRecordFile::interruptedWriteKeepsTheOldRecord_data()
