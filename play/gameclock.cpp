@@ -43,11 +43,6 @@ qint64 GameClock::elapsed() const
     return started ? now() - startedat : 0;
 }
 
-QString GameClock::text() const
-{
-    return format(elapsed());
-}
-
 QString GameClock::format(qint64 msecs)
 {
     msecs %= day;

@@ -19,7 +19,6 @@ public:
 
     void start();
     qint64 elapsed() const;     // milliseconds since start(), 0 before the first start
-    QString text() const;       // elapsed() as "hh:mm:ss:zzz"
 
     // "hh:mm:ss:zzz", fixed width so that text order is time order; wraps at 24 hours.
     static QString format(qint64 msecs);

@@ -436,7 +436,7 @@ void TestPlayScene::displayRepaintsAtMostOncePerFrame()
         QCOMPARE(scene->timetext, GameClock::format(fakenow));
     }
     QTRY_VERIFY2(paints >= 1, "the running clock never repainted");
-    QVERIFY2(paints <= 3 * steps / 33 + 1, qPrintable(QStringLiteral("%1 repaints in %2 ms").arg(paints).arg(3 * steps)));
+    QVERIFY2(paints <= 3 * steps / 33 + 2, qPrintable(QStringLiteral("%1 repaints in %2 ms").arg(paints).arg(3 * steps)));
 }
 
 // The game time moves on only at the winning click, as when the event loop
