@@ -8,6 +8,7 @@
 
 #include <QMediaPlayer>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 
 #include <cmath>
@@ -135,7 +136,7 @@ void MainWindow::paintEvent(QPaintEvent *event)
 {
     QMainWindow::paintEvent(event);
     if (!player)
-        QMetaObject::invokeMethod(this, &MainWindow::startmusic, Qt::QueuedConnection);
+        QTimer::singleShot(0, this, &MainWindow::startmusic);
 }
 
 void MainWindow::startmusic()

@@ -1,6 +1,15 @@
 #include "gameclock.h"
 
+#include <chrono>
+#include <utility>
+
 namespace {
+
+qint64 steadymsecs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 void putdigits(QChar *&out, qint64 value, int width)
 {
@@ -13,19 +22,25 @@ void putdigits(QChar *&out, qint64 value, int width)
 
 }
 
+GameClock::GameClock()
+    : now(steadymsecs)
+{
+}
+
+GameClock::GameClock(Source source)
+    : now(std::move(source))
+{
+}
+
 void GameClock::start()
 {
-    started.start();
+    started = true;
+    startedat = now();
 }
 
 qint64 GameClock::elapsed() const
 {
-    return started.isValid() ? started.elapsed() : 0;
-}
-
-QString GameClock::text() const
-{
-    return format(elapsed());
+    return started ? now() - startedat : 0;
 }
 
 QString GameClock::format(qint64 msecs)
@@ -33,7 +48,7 @@ QString GameClock::format(qint64 msecs)
     msecs %= day;
     if (msecs < 0)
         msecs += day;
-    QString text(12, u':');
+    QString text(12, QLatin1Char(':'));
     QChar *out = text.data();
     putdigits(out, msecs / 3600000, 2);
     ++out;

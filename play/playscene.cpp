@@ -90,6 +90,7 @@ void PlayScene::createbestlabels()
     const QFont font(QStringLiteral("幼圆"), 12);
     bestlabel = new QLabel(this);
     bestlabel->setFont(font);
+    bestlabel->setTextFormat(Qt::PlainText);   // the file may hold anything, markup too
     bestlabel->setGeometry(880, 600, 240, 80);
     besttitle = new QLabel(this);
     besttitle->setFont(font);
@@ -223,7 +224,8 @@ void PlayScene::wincheck()
         return;
     winbox->show();
     stopclock();
-    if (!hintused)
+    // The time text wraps after a day, and a wrapped time would be a best time nobody can beat.
+    if (!hintused && lastreading < GameClock::day)
         updaterecord();
 }
 
@@ -231,16 +233,17 @@ void PlayScene::timeinitial()
 {
     timer->start(clockinterval);
     starttime.start();
+    lastreading = 0;
     lastpaint = -1;
 }
 
 void PlayScene::updatetime()
 {
-    const qint64 now = starttime.elapsed();
-    timetext = GameClock::format(now);
-    if (lastpaint < 0 || now - lastpaint >= framemsecs) {
+    lastreading = starttime.elapsed();
+    timetext = GameClock::format(lastreading);
+    if (lastpaint < 0 || lastreading - lastpaint >= framemsecs) {
         lcd->display(timetext);
-        lastpaint = now;
+        lastpaint = lastreading;
     }
 }
 
@@ -249,7 +252,8 @@ void PlayScene::updatetime()
 void PlayScene::stopclock()
 {
     if (timer->isActive()) {
-        timetext = starttime.text();
+        lastreading = starttime.elapsed();
+        timetext = GameClock::format(lastreading);
         timer->stop();
     }
     lcd->display(timetext);
@@ -269,23 +273,33 @@ void PlayScene::loadrecord()
     const bool traced = model.n == 7 && model.k == 21;
     if (traced)
         qDebug() << "721";
-    QString text;
-    if (!record.read(&text)) {
+    if (!readrecord(record)) {
         if (traced)
             qDebug() << "ai";
-        text.clear();
     } else if (traced) {
-        qDebug() << text;
+        qDebug() << recordtext;
     }
+}
+
+// Shows what the file holds; a file that cannot be read counts as no record.
+bool PlayScene::readrecord(const RecordFile &record)
+{
+    QString text;
+    const bool read = record.read(&text);
     recordtext = text;
     bestlabel->setText(recordtext);
+    return read;
 }
 
 void PlayScene::updaterecord()
 {
+    const RecordFile record(model.n, model.k);
+    // Another copy of the game, or the player, may have changed the file since
+    // this game started: the winning time is compared with what it holds now.
+    if (record.exists())
+        readrecord(record);
     const int order = timetext.compare(recordtext, Qt::CaseSensitive);
     qDebug() << order;
-    const RecordFile record(model.n, model.k);
     if (!record.exists())
         return;
     if (!recordtext.isEmpty() && order >= 0)

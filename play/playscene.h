@@ -11,6 +11,7 @@ class QLCDNumber;
 class QMessageBox;
 class QPushButton;
 class QTimer;
+class RecordFile;
 
 // The game window: the board of cell buttons, the four controls, the clock and
 // the best time of the mode.
@@ -70,6 +71,8 @@ private:
     void resettime();
     void loadrecord();
     void updaterecord();
+    bool readrecord(const RecordFile &record);
 
+    qint64 lastreading = 0;     // game time of the last clock reading
     qint64 lastpaint = -1;      // game time of the last repaint of the display, -1 for none yet
 };

@@ -31,7 +31,10 @@ bool RecordFile::read(QString *text) const
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    QTextStream in(&file);
+    const QByteArray content = file.read(maxbytes + 1);
+    if (content.size() > maxbytes)
+        return false;
+    QTextStream in(content);
     *text = in.readAll();
     return true;
 }
@@ -44,5 +47,9 @@ bool RecordFile::write(const QString &text) const
     QTextStream out(&file);
     out << text;
     out.flush();
+    // QSaveFile commits a write that stopped halfway (a full disk, a file size
+    // limit) as if it were whole; such a file must not replace the record.
+    if (out.status() != QTextStream::Ok || !file.flush() || file.error() != QFileDevice::NoError)
+        return false;
     return file.commit();
 }

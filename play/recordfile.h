@@ -12,6 +12,10 @@ public:
     bool exists() const { return !path.isEmpty(); }   // false for a mode without a record file
     QString filepath() const { return path; }
 
+    // A record is a few bytes; a larger file (edited by hand, or damaged) is
+    // not read at all and counts as unreadable.
+    static constexpr qint64 maxbytes = 1024;
+
     bool read(QString *text) const;
     // Replaces the file as a whole: a failed write leaves the old record in place.
     bool write(const QString &text) const;

@@ -1,9 +1,11 @@
 #include "musicdriver.h"
 
 #include "mainwindow.h"
+#include "musictracks.h"
 
 #include <QMediaPlayer>
 #include <QPushButton>
+#include <QUrl>
 
 MusicDriver::MusicDriver(MainWindow &window)
     : window(window)
@@ -22,7 +24,12 @@ QMediaPlayer *MusicDriver::player() const
 
 QString MusicDriver::track() const
 {
-    return player() ? player()->media().request().url().toLocalFile() : QString();
+    if (!player())
+        return QString();
+    for (const QString &file : musictracks())
+        if (player()->media() == QMediaContent(QUrl::fromLocalFile(file)))
+            return file;
+    return QStringLiteral("a file that is not a configured track");
 }
 
 bool MusicDriver::soundonpicture() const
@@ -33,4 +40,9 @@ bool MusicDriver::soundonpicture() const
 bool MusicDriver::playsfrom(qint64 atleast) const
 {
     return player() && player()->state() == QMediaPlayer::PlayingState && player()->position() > atleast;
+}
+
+qint64 MusicDriver::within(qint64 msecs) const
+{
+    return qMin(msecs, player()->duration() / 3);
 }

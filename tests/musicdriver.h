@@ -14,9 +14,12 @@ struct MusicDriver
     explicit MusicDriver(MainWindow &window);
 
     QMediaPlayer *player() const;   // none before the window's first paint
-    QString track() const;          // the file loaded into the player
+    QString track() const;          // the configured track loaded into the player
     bool soundonpicture() const;
     bool playsfrom(qint64 atleast) const;  // plays, and has got past `atleast` ms
+    // msecs, or a third of the track in the player when that is shorter, so
+    // that a test reaches that point of any track before the track ends.
+    qint64 within(qint64 msecs) const;
 
     MainWindow &window;
     QPushButton *soundbutton;

@@ -1,6 +1,8 @@
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
+#include <QMediaPlayer>
+#include <QUrl>
 #include <QtTest>
 
 class TestAssets : public QObject
@@ -12,6 +14,8 @@ private slots:
     void everyResourceOpensAtItsSize();
     void resourcePathsAreCaseSensitive();
     void iconsAreRealIconFiles();
+    void shippedTracksLastOverAMinute_data();
+    void shippedTracksLastOverAMinute();
 };
 
 void TestAssets::everyResourceOpensAtItsSize_data()
@@ -57,6 +61,23 @@ void TestAssets::iconsAreRealIconFiles()
         QCOMPARE(header.at(4), '\1');                          // one image
         QVERIFY(!QIcon(QString::fromLatin1(path)).isNull());
     }
+}
+
+void TestAssets::shippedTracksLastOverAMinute_data()
+{
+    QTest::addColumn<QString>("track");
+    for (const char *name : {"01.mp3", "02.mp3", "03.mp3", "04.mp3", "05.mp3", "06.mp3"})
+        QTest::newRow(name) << QStringLiteral(TESSARINE_SOURCE_DIR "/resources/music/") + QString::fromLatin1(name);
+}
+
+// The tracks in resources/music, whatever tracks the build is configured with.
+void TestAssets::shippedTracksLastOverAMinute()
+{
+    QFETCH(QString, track);
+    QMediaPlayer player;
+    player.setMedia(QUrl::fromLocalFile(track));
+    QTRY_VERIFY_WITH_TIMEOUT(player.duration() > 0, 10000);
+    QVERIFY2(player.duration() >= 66000 && player.duration() < 69000, qPrintable(QString::number(player.duration())));
 }
 
 QTEST_GUILESS_MAIN(TestAssets)

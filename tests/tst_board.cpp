@@ -83,6 +83,8 @@ private slots:
     void puzzleMarksExactlyKDistinctSquares();
     void singleInnerSquareMakesABlackCross();
     void restoreBringsBackTheStartingBoard();
+    void allWhiteLooksAtEverySquareOfTheBlock_data();
+    void allWhiteLooksAtEverySquareOfTheBlock();
     void firstPendingFollowsScanOrder();
     void firstPendingOnEmptySetIsNone();
     void equalSeedsGiveEqualPuzzles();
@@ -97,6 +99,7 @@ void TestBoard::toggleInvertsTheCrossOnTheBoard_data()
     QTest::addColumn<QVector<QPoint>>("inverted");
     QTest::newRow("top-left corner") << 5 << 0 << 0 << QVector<QPoint>{{0, 0}, {1, 0}, {0, 1}};
     QTest::newRow("bottom-right corner") << 5 << 4 << 4 << QVector<QPoint>{{4, 4}, {3, 4}, {4, 3}};
+    QTest::newRow("next to the top-left corner") << 5 << 1 << 1 << QVector<QPoint>{{1, 1}, {0, 1}, {2, 1}, {1, 0}, {1, 2}};
     QTest::newRow("top edge") << 5 << 2 << 0 << QVector<QPoint>{{2, 0}, {1, 0}, {3, 0}, {2, 1}};
     QTest::newRow("left edge") << 6 << 0 << 3 << QVector<QPoint>{{0, 3}, {1, 3}, {0, 2}, {0, 4}};
     QTest::newRow("inner square") << 7 << 3 << 2 << QVector<QPoint>{{3, 2}, {2, 2}, {4, 2}, {3, 1}, {3, 3}};
@@ -204,6 +207,34 @@ void TestBoard::restoreBringsBackTheStartingBoard()
             QCOMPARE(board.solution[i][j], board.scramble[i][j]);
             QCOMPARE(board.scramble[i][j], start.scramble[i][j]);
         }
+}
+
+void TestBoard::allWhiteLooksAtEverySquareOfTheBlock_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("i");
+    QTest::addColumn<int>("j");
+    QTest::addColumn<bool>("white");
+    QTest::newRow("5: top-left corner") << 5 << 0 << 0 << false;
+    QTest::newRow("5: bottom row") << 5 << 2 << 4 << false;
+    QTest::newRow("6: bottom-left corner") << 6 << 0 << 5 << false;
+    QTest::newRow("7: bottom-right corner") << 7 << 6 << 6 << false;
+    QTest::newRow("5: last column") << 5 << 4 << 1 << false;
+    QTest::newRow("5: below the block") << 5 << 2 << 5 << true;
+    QTest::newRow("7: right of the block") << 7 << 7 << 3 << true;
+}
+
+// A white board with one black square at (i, j).
+void TestBoard::allWhiteLooksAtEverySquareOfTheBlock()
+{
+    QFETCH(int, n);
+    QFETCH(int, i);
+    QFETCH(int, j);
+    QFETCH(bool, white);
+    Board board = whiteboard(n);
+    QVERIFY(board.allwhite());
+    board.board[i][j] = 0;
+    QCOMPARE(board.allwhite(), white);
 }
 
 void TestBoard::firstPendingFollowsScanOrder()

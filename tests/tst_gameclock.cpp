@@ -12,6 +12,7 @@ private slots:
     void textOrderIsTimeOrder();
     void unstartedClockReadsZero();
     void clockCountsElapsedTime();
+    void elapsedTimeGoesOnPastADay();
 };
 
 void TestGameClock::formatIsFixedWidth_data()
@@ -48,7 +49,7 @@ void TestGameClock::unstartedClockReadsZero()
 {
     const GameClock clock;
     QCOMPARE(clock.elapsed(), qint64(0));
-    QCOMPARE(clock.text(), QStringLiteral("00:00:00:000"));
+    QCOMPARE(GameClock::format(clock.elapsed()), QStringLiteral("00:00:00:000"));
 }
 
 void TestGameClock::clockCountsElapsedTime()
@@ -58,9 +59,23 @@ void TestGameClock::clockCountsElapsedTime()
     QTest::qSleep(60);
     const qint64 first = clock.elapsed();
     QVERIFY2(first >= 60, qPrintable(QString::number(first)));
-    QVERIFY(clock.text() >= QStringLiteral("00:00:00:060"));
+    QVERIFY(GameClock::format(clock.elapsed()) >= QStringLiteral("00:00:00:060"));
     clock.start();
     QVERIFY(clock.elapsed() < first);
+}
+
+// The text wraps after a day, the elapsed time does not.
+void TestGameClock::elapsedTimeGoesOnPastADay()
+{
+    qint64 now = 5000;
+    GameClock clock([&now] { return now; });
+    QCOMPARE(clock.elapsed(), qint64(0));
+    clock.start();
+    now += GameClock::day + 3723004;
+    QCOMPARE(clock.elapsed(), GameClock::day + 3723004);
+    QCOMPARE(GameClock::format(clock.elapsed()), QStringLiteral("01:02:03:004"));
+    clock.start();
+    QCOMPARE(clock.elapsed(), qint64(0));
 }
 
 QTEST_APPLESS_MAIN(TestGameClock)

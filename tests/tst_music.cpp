@@ -7,8 +7,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-// The real player decodes the shipped MP3 files; on a machine without a sound
-// card GStreamer plays them to no output, and the clock of the stream still runs.
+// The real player decodes the configured MP3 files, whatever their length; on a
+// machine without a sound card GStreamer plays them to no output, and the clock
+// of the stream still runs.
 class TestMusic : public QObject
 {
     Q_OBJECT
@@ -68,8 +69,8 @@ void TestMusic::firstTrackPlaysFromStartUp()
     QCOMPARE(music->track(), musictracks().at(0));
     QCOMPARE(music->player()->volume(), 80);
     QVERIFY(music->soundonpicture());
-    QTRY_VERIFY_WITH_TIMEOUT(music->playsfrom(200), 10000);
-    QTRY_VERIFY(music->player()->duration() >= 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(music->player()->duration() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(music->playsfrom(music->within(200)), 10000);
 }
 
 void TestMusic::switchMusicStepsThroughTheRingOfSix()
@@ -79,14 +80,15 @@ void TestMusic::switchMusicStepsThroughTheRingOfSix()
         QCOMPARE(music->track(), musictracks().at(click % 6));
         QVERIFY(music->soundonpicture());
         QCOMPARE(music->player()->volume(), 80);
-        QTRY_VERIFY_WITH_TIMEOUT(music->playsfrom(50), 10000);
-        QTRY_VERIFY(music->player()->duration() >= 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(music->player()->duration() > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(music->playsfrom(music->within(50)), 10000);
     }
 }
 
 void TestMusic::soundButtonPausesAndResumesInPlace()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(music->playsfrom(300), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(music->player()->duration() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(music->playsfrom(music->within(300)), 10000);
     QTest::mouseClick(music->soundbutton, Qt::LeftButton);
     QVERIFY(!music->soundonpicture());
     QCOMPARE(music->soundbutton->styleSheet(), QStringLiteral("border-image: url(:/new/prefix1/C:/Users/yxo/Desktop/声音关1.png);"));
@@ -98,20 +100,22 @@ void TestMusic::soundButtonPausesAndResumesInPlace()
     QVERIFY(music->soundonpicture());
     QCOMPARE(music->track(), musictracks().at(0));
     QCOMPARE(music->player()->volume(), 80);
-    QTRY_VERIFY_WITH_TIMEOUT(music->playsfrom(paused + 100), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(music->playsfrom(paused + music->within(100)), 10000);
     QVERIFY(music->player()->position() < paused + 5000);
 }
 
 void TestMusic::switchMusicWhilePausedStartsTheNextTrack()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(music->playsfrom(1500), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(music->player()->duration() > 0, 10000);
+    const qint64 played = music->within(1500);
+    QTRY_VERIFY_WITH_TIMEOUT(music->playsfrom(played), 10000);
     QTest::mouseClick(music->soundbutton, Qt::LeftButton);
     QTRY_COMPARE(music->player()->state(), QMediaPlayer::PausedState);
     QTest::mouseClick(music->nextbutton, Qt::LeftButton);
     QVERIFY(music->soundonpicture());
     QCOMPARE(music->track(), musictracks().at(1));
-    QTRY_VERIFY_WITH_TIMEOUT(music->playsfrom(50), 10000);
-    QVERIFY(music->player()->position() < 1500);
+    QTRY_VERIFY_WITH_TIMEOUT(music->playsfrom(0), 10000);
+    QVERIFY(music->player()->position() < played);
     QTest::mouseClick(music->soundbutton, Qt::LeftButton);
     QVERIFY(!music->soundonpicture());
     QTRY_COMPARE(music->player()->state(), QMediaPlayer::PausedState);
@@ -119,12 +123,13 @@ void TestMusic::switchMusicWhilePausedStartsTheNextTrack()
 
 void TestMusic::musicGoesOnWhileTheOtherWindowsAreShown()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(music->playsfrom(100), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(music->player()->duration() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(music->playsfrom(music->within(100)), 10000);
     for (const QString &opener : {QStringLiteral("开始游戏"), QStringLiteral("游戏说明")}) {
         QTest::mouseClick(findbutton(window, opener), Qt::LeftButton);
         QVERIFY(!window->isVisible());
         const qint64 before = music->player()->position();
-        QTRY_VERIFY(music->playsfrom(before + 200));
+        QTRY_VERIFY(music->playsfrom(before + music->within(200)));
         QCOMPARE(music->track(), musictracks().at(0));
         window->show();
     }

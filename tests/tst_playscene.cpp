@@ -3,6 +3,7 @@
 #include "mypushbutton.h"
 #include "playscene.h"
 #include "protect.h"
+#include "recordfile.h"
 #include "scenedriver.h"
 #include "startscreen.h"
 
@@ -83,16 +84,25 @@ private slots:
     void newChallengeRestartsTheClockAndClearsTheHint();
     void backAfterModeChangeBuildsTheNewGrid();
     void displayRepaintsAtMostOncePerFrame();
+    void winningClickTakesTheFinalReading();
+    void gameOfADayOrMoreStoresNoBestTime_data();
+    void gameOfADayOrMoreStoresNoBestTime();
     void bestTimeBelongsToItsMode();
     void recordIsReplacedOnlyByABetterTime_data();
     void recordIsReplacedOnlyByABetterTime();
+    void recordIsComparedWithWhatTheFileHoldsAtTheWin_data();
+    void recordIsComparedWithWhatTheFileHoldsAtTheWin();
+    void recordIsShownAsPlainText();
     void protectedRecordStaysAsItWas();
     void largestModeTracesItsRecord();
 
 private:
+    void usefakeclock();
+
     GameFolder *folder = nullptr;
     LogCapture *log = nullptr;
     PlayScene *scene = nullptr;
+    qint64 fakenow = 0;     // the time the scene's clock reads after usefakeclock()
 };
 
 void TestPlayScene::init()
@@ -101,6 +111,13 @@ void TestPlayScene::init()
     QVERIFY(folder->isValid());
     log = new LogCapture;
     scene = new PlayScene(nullptr);
+}
+
+// The scene's clock reads fakenow, and moves only when the test moves it.
+void TestPlayScene::usefakeclock()
+{
+    fakenow = 0;
+    scene->starttime = GameClock([this] { return fakenow; });
 }
 
 void TestPlayScene::cleanup()
@@ -391,6 +408,8 @@ void TestPlayScene::backAfterModeChangeBuildsTheNewGrid()
     QCOMPARE(gridmismatch(*scene), QString());
 }
 
+// The game time moves on 3 ms before each tick: every tick shows the new time
+// in the text, and the display repaints at most every 33 ms of it.
 void TestPlayScene::displayRepaintsAtMostOncePerFrame()
 {
     int paints = 0;
@@ -405,18 +424,59 @@ void TestPlayScene::displayRepaintsAtMostOncePerFrame()
             return false;
         }
     } counter(&paints);
+    usefakeclock();
     start(*scene, 5, 5);
+    QVERIFY(QTest::qWaitForWindowExposed(scene));
     QSignalSpy ticks(scene->timer, &QTimer::timeout);
-    QTest::qWait(50);
     scene->lcd->installEventFilter(&counter);
-    QElapsedTimer watched;
-    watched.start();
-    const int ticksbefore = ticks.count();
-    QTest::qWait(300);
-    const qint64 span = watched.elapsed();
-    QVERIFY2(paints >= 1, "the running clock never repainted");
-    QVERIFY2(paints <= span / 16 + 2, qPrintable(QStringLiteral("%1 repaints in %2 ms").arg(paints).arg(span)));
-    QVERIFY2(ticks.count() - ticksbefore > paints, "the time text is not refreshed on every tick");
+    const int steps = 100;
+    for (int step = 1; step <= steps; ++step) {
+        fakenow = 3 * step;
+        QVERIFY(ticks.wait());
+        QCOMPARE(scene->timetext, GameClock::format(fakenow));
+    }
+    QTRY_VERIFY2(paints >= 1, "the running clock never repainted");
+    QVERIFY2(paints <= 3 * steps / 33 + 2, qPrintable(QStringLiteral("%1 repaints in %2 ms").arg(paints).arg(3 * steps)));
+}
+
+// The game time moves on only at the winning click, as when the event loop
+// was too busy for a tick between the last tick and the win.
+void TestPlayScene::winningClickTakesTheFinalReading()
+{
+    scene->starttime = GameClock([this] { return scene->model.allwhite() ? 13333 : 10000; });
+    start(*scene, 6, 6);
+    QTRY_COMPARE(scene->timetext, zerotime);
+    clicksolution(*scene);
+    QVERIFY(scene->winbox->isVisible());
+    QCOMPARE(scene->timetext, QStringLiteral("00:00:03:333"));
+    QVERIFY(lcdshows(scene->lcd, scene->timetext));
+    QCOMPARE(filecontent(folder->recordpath("record4.txt")), QByteArray("00:00:03:333"));
+    QCOMPARE(scene->bestlabel->text(), QStringLiteral("00:00:03:333"));
+}
+
+void TestPlayScene::gameOfADayOrMoreStoresNoBestTime_data()
+{
+    QTest::addColumn<qint64>("played");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("a millisecond less than a day") << GameClock::day - 1 << QByteArray("23:59:59:999");
+    QTest::newRow("a day") << GameClock::day << QByteArray("<none>");
+    QTest::newRow("a day and five seconds") << GameClock::day + 5000 << QByteArray("<none>");
+    QTest::newRow("three days") << 3 * GameClock::day + 1 << QByteArray("<none>");
+}
+
+void TestPlayScene::gameOfADayOrMoreStoresNoBestTime()
+{
+    QFETCH(qint64, played);
+    QFETCH(QByteArray, stored);
+    usefakeclock();
+    start(*scene, 5, 5);
+    fakenow = played;
+    clicksolution(*scene);
+    QVERIFY(scene->winbox->isVisible());
+    QCOMPARE(scene->timetext, GameClock::format(played));
+    QVERIFY(lcdshows(scene->lcd, scene->timetext));
+    QCOMPARE(filecontent(folder->recordpath("record.txt")), stored);
+    QCOMPARE(scene->bestlabel->text(), stored == "<none>" ? QString() : QString::fromLatin1(stored));
 }
 
 void TestPlayScene::bestTimeBelongsToItsMode()
@@ -439,34 +499,94 @@ void TestPlayScene::bestTimeBelongsToItsMode()
 void TestPlayScene::recordIsReplacedOnlyByABetterTime_data()
 {
     QTest::addColumn<QByteArray>("held");
+    QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("wintime");
     QTest::addColumn<QByteArray>("stored");
-    QTest::newRow("better") << QByteArray("00:02:00:000") << "00:01:59:999" << QByteArray("00:01:59:999");
-    QTest::newRow("slower") << QByteArray("00:02:00:000") << "00:02:00:001" << QByteArray("00:02:00:000");
-    QTest::newRow("equal") << QByteArray("00:02:00:000") << "00:02:00:000" << QByteArray("00:02:00:000");
-    QTest::newRow("empty file") << QByteArray() << "05:00:00:000" << QByteArray("05:00:00:000");
-    QTest::newRow("line end added by hand") << QByteArray("00:01:00:000\n") << "00:01:00:000" << QByteArray("00:01:00:000");
+    QTest::newRow("better") << QByteArray("00:02:00:000") << "00:02:00:000" << "00:01:59:999" << QByteArray("00:01:59:999");
+    QTest::newRow("slower") << QByteArray("00:02:00:000") << "00:02:00:000" << "00:02:00:001" << QByteArray("00:02:00:000");
+    QTest::newRow("equal") << QByteArray("00:02:00:000") << "00:02:00:000" << "00:02:00:000" << QByteArray("00:02:00:000");
+    // Rewritten, the file would hold the 12 bytes of the time: an equal time writes nothing.
+    const QByteArray utf16("\xff\xfe" "0\0" "0\0" ":\0" "0\0" "2\0" ":\0" "0\0" "0\0" ":\0" "0\0" "0\0" "0\0", 26);
+    QTest::newRow("equal, held in UTF-16") << utf16 << "00:02:00:000" << "00:02:00:000" << utf16;
+    QTest::newRow("empty file") << QByteArray() << "" << "05:00:00:000" << QByteArray("05:00:00:000");
+    QTest::newRow("line end added by hand") << QByteArray("00:01:00:000\n") << "00:01:00:000\n" << "00:01:00:000" << QByteArray("00:01:00:000");
+    QTest::newRow("file above the size bound") << QByteArray("00:00:00:001").append(RecordFile::maxbytes, ' ') << ""
+                                               << "00:02:00:000" << QByteArray("00:02:00:000");
 }
 
 void TestPlayScene::recordIsReplacedOnlyByABetterTime()
 {
     QFETCH(QByteArray, held);
+    QFETCH(QString, shown);
     QFETCH(QString, wintime);
     QFETCH(QByteArray, stored);
     putfile(folder->recordpath("record8.txt"), held);
     start(*scene, 7, 14);
-    QCOMPARE(scene->bestlabel->text(), QString::fromLatin1(held));
+    QCOMPARE(scene->bestlabel->text(), shown);
     scene->timer->stop();
     scene->timetext = wintime;
     log->clear();
     clicksolution(*scene);
     QCOMPARE(filecontent(folder->recordpath("record8.txt")), stored);
-    QCOMPARE(scene->bestlabel->text(), QString::fromLatin1(stored));
-    const int order = wintime.compare(QString::fromLatin1(held));
+    const int order = wintime.compare(shown);
+    const bool replaced = shown.isEmpty() || order < 0;
+    QCOMPARE(scene->bestlabel->text(), replaced ? QString::fromLatin1(stored) : shown);
     QStringList expected{QString::number(order)};
-    if (held.isEmpty() || order < 0)
+    if (replaced)
         expected << QStringLiteral("\"%1\"").arg(QString::fromLatin1(stored));
     QCOMPARE(log->lines(), expected);
+}
+
+// Another copy of the game, or the player, changes the file during the game.
+// A null text stands for a file deleted meanwhile.
+void TestPlayScene::recordIsComparedWithWhatTheFileHoldsAtTheWin_data()
+{
+    QTest::addColumn<QByteArray>("atstart");
+    QTest::addColumn<QByteArray>("meanwhile");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("better time written meanwhile") << QByteArray("00:05:00:000") << QByteArray("00:00:10:000") << QByteArray("00:00:10:000");
+    QTest::newRow("slower time written meanwhile") << QByteArray("00:00:10:000") << QByteArray("00:09:00:000") << QByteArray("00:01:00:000");
+    QTest::newRow("file deleted meanwhile") << QByteArray("00:00:10:000") << QByteArray() << QByteArray("00:01:00:000");
+}
+
+void TestPlayScene::recordIsComparedWithWhatTheFileHoldsAtTheWin()
+{
+    QFETCH(QByteArray, atstart);
+    QFETCH(QByteArray, meanwhile);
+    QFETCH(QByteArray, stored);
+    const QString path = folder->recordpath("record.txt");
+    putfile(path, atstart);
+    start(*scene, 5, 5);
+    QCOMPARE(scene->bestlabel->text(), QString::fromLatin1(atstart));
+    if (meanwhile.isNull())
+        QVERIFY(QFile::remove(path));
+    else
+        putfile(path, meanwhile);
+    scene->timer->stop();
+    scene->timetext = QStringLiteral("00:01:00:000");
+    clicksolution(*scene);
+    QCOMPARE(filecontent(path), stored);
+    QCOMPARE(scene->bestlabel->text(), QString::fromLatin1(stored));
+}
+
+// Markup in the file is shown as it stands: it neither formats the label nor
+// pulls in a picture.
+void TestPlayScene::recordIsShownAsPlainText()
+{
+    const QString picture = folder->recordpath("red.png");
+    QImage red(60, 60, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(picture));
+    const QByteArray markup = "<img src=\"" + picture.toUtf8() + "\">";
+    putfile(folder->recordpath("record.txt"), markup);
+    start(*scene, 5, 5);
+    QCOMPARE(scene->bestlabel->text(), QString::fromUtf8(markup));
+    const QImage shown = scene->bestlabel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int redpixels = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            redpixels += shown.pixel(x, y) == qRgb(255, 0, 0);
+    QCOMPARE(redpixels, 0);
 }
 
 void TestPlayScene::protectedRecordStaysAsItWas()

@@ -5,6 +5,11 @@
 #include <QDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 void putfile(const QString &path, const QByteArray &content)
@@ -37,6 +42,11 @@ private slots:
     void directoryAtTheRecordPathIsNeitherReadNorReplaced();
     void protectedRecordKeepsItsOldTime_data();
     void protectedRecordKeepsItsOldTime();
+    void onlyASmallFileIsRead_data();
+    void onlyASmallFileIsRead();
+    void endlessFileIsUnreadable();
+    void interruptedWriteKeepsTheOldRecord_data();
+    void interruptedWriteKeepsTheOldRecord();
 };
 
 void TestRecordFile::eachModeHasItsFile_data()
@@ -135,6 +145,86 @@ void TestRecordFile::protectedRecordKeepsItsOldTime()
     QString text;
     QVERIFY(record.read(&text));
     QCOMPARE(text, QStringLiteral("00:00:45:000"));
+}
+
+void TestRecordFile::onlyASmallFileIsRead_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("at the bound") << RecordFile::maxbytes << true;
+    QTest::newRow("one byte more") << RecordFile::maxbytes + 1 << false;
+    QTest::newRow("ten megabytes") << qint64(10) * 1024 * 1024 << false;
+}
+
+void TestRecordFile::onlyASmallFileIsRead()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, readable);
+    GameFolder folder;
+    QVERIFY(folder.isValid());
+    QFile file(folder.recordpath("record3.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(size));
+    file.close();
+    QString text = QStringLiteral("before");
+    QCOMPARE(RecordFile(5, 15).read(&text), readable);
+    QCOMPARE(text.size(), readable ? int(size) : 6);
+}
+
+// A file without an end: the read stops at the bound instead of reading on.
+void TestRecordFile::endlessFileIsUnreadable()
+{
+    GameFolder folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), folder.recordpath("record3.txt")));
+    QString text = QStringLiteral("before");
+    QVERIFY(!RecordFile(5, 15).read(&text));
+    QCOMPARE(text, QStringLiteral("before"));
+}
+
+void TestRecordFile::interruptedWriteKeepsTheOldRecord_data()
+{
+    QTest::addColumn<bool>("dies");
+    QTest::newRow("the write fails midway") << false;
+    QTest::newRow("the game dies midway") << true;
+}
+
+// A game writes a better time with a file size limit of five bytes: the
+// system stops the write after "00:00", and either fails it or, by default,
+// kills the game.
+void TestRecordFile::interruptedWriteKeepsTheOldRecord()
+{
+    QFETCH(bool, dies);
+    GameFolder folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.recordpath("record.txt");
+    putfile(path, "00:01:00:000");
+    const pid_t game = fork();
+    QVERIFY(game >= 0);
+    if (game == 0) {
+        const rlimit nocore{0, 0};
+        setrlimit(RLIMIT_CORE, &nocore);
+        rlimit small{};
+        getrlimit(RLIMIT_FSIZE, &small);
+        small.rlim_cur = 5;
+        setrlimit(RLIMIT_FSIZE, &small);
+        std::signal(SIGXFSZ, dies ? SIG_DFL : SIG_IGN);
+        _exit(RecordFile(5, 5).write(QStringLiteral("00:00:30:000")) ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(game, &status, 0), game);
+    if (dies)
+        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ, qPrintable(QString::number(status)));
+    else
+        QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 1, "the failed write was reported as done");
+    QCOMPARE(filecontent(path), QByteArray("00:01:00:000"));
+
+    const RecordFile record(5, 5);
+    QString text;
+    QVERIFY(record.read(&text));
+    QCOMPARE(text, QStringLiteral("00:01:00:000"));
+    QVERIFY(record.write(QStringLiteral("00:00:30:000")));
+    QCOMPARE(filecontent(path), QByteArray("00:00:30:000"));
 }
 
 QTEST_GUILESS_MAIN(TestRecordFile)

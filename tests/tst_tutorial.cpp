@@ -21,6 +21,12 @@ QLabel *labelat(JiaoCheng &tutorial, const QRect &geometry)
     return nullptr;
 }
 
+// The picture a label shows, read through its property as every Qt 5 has it.
+QPixmap pictureof(const QLabel *label)
+{
+    return label->property("pixmap").value<QPixmap>();
+}
+
 const char *const picturenames[] = {"37.png", "38 .png", "图片2.png"};
 const QRect pictureplaces[] = {QRect(100, 360, 300, 300), QRect(640, 360, 300, 300), QRect(950, 750, 150, 150)};
 
@@ -202,7 +208,7 @@ void TestTutorial::picturesAtThePathsWinOverTheCompiledInCopies()
     for (int index = 0; index < 3; ++index) {
         const QImage expected = atpaths[index] == AtPath::ownpicture ? ownpicture(index) : shipped(index);
         QVERIFY(!expected.isNull());
-        const QImage shown = labelat(tutorial, pictureplaces[index])->pixmap(Qt::ReturnByValue).toImage();
+        const QImage shown = pictureof(labelat(tutorial, pictureplaces[index])).toImage();
         QCOMPARE(shown.size(), expected.size());
         QVERIFY2(premultiplied(shown) == premultiplied(expected), picturenames[index]);
     }

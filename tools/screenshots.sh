@@ -18,6 +18,8 @@ click() {
 
 start_xvfb
 folder=$(make_game_folder shots)
+# A best time of the first mode, which the play scene shows beside the board.
+printf '%s' 00:01:23:456 > "$folder/../record.txt"
 (cd "$folder" && exec "$bench_build/tessarine" 2>/dev/null) &
 pid=$!
 main=$(wait_for_window "$pid" Tessarine)

@@ -6,16 +6,21 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${TESSARINE_BUILD_DIR:-$root/build}
 
+# What the game needs to build and run.
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake
   qtbase5-dev qtbase5-dev-tools qtmultimedia5-dev libqt5multimedia5-plugins
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-wqy-microhei
-  xvfb xauth xdotool x11-utils imagemagick e2fsprogs libx11-dev
-  libxdamage-dev time file dpkg-dev desktop-file-utils
 )
-# Only the tests need these: Debian's checks of the package and its manual page.
-package_checks=(lintian appstream man-db)
+# What the tests, the benchmarks and the packaging checks add.
+test_packages=(
+  pkg-config xvfb xauth xdotool x11-utils imagemagick e2fsprogs libx11-dev
+  libxdamage-dev time file dpkg-dev desktop-file-utils
+  lintian appstream man-db
+)
+build_jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+test_jobs=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 
 usage() {
   echo "usage: $0 play|test" >&2
@@ -37,8 +42,13 @@ install_missing() {
 }
 
 build_game() {
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$build" --parallel "$(nproc)"
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
+  cmake --build "$build" --parallel "$build_jobs" --target tessarine
+}
+
+build_all() {
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
+  cmake --build "$build" --parallel "$build_jobs"
 }
 
 play() {
@@ -53,17 +63,17 @@ play() {
 run_sanitized_tests() {
   local sanitized=$build-sanitize
   cmake -S "$root" -B "$sanitized" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSARINE_SANITIZE=ON >/dev/null
-  cmake --build "$sanitized" --parallel "$(nproc)"
+  cmake --build "$sanitized" --parallel "$build_jobs"
   ASAN_OPTIONS=detect_leaks=1 \
   UBSAN_OPTIONS=print_stacktrace=1 \
   LSAN_OPTIONS=suppressions=$root/tests/lsan.supp \
-    ctest --test-dir "$sanitized" -L 'unit|soak' --output-on-failure --parallel "$(nproc)"
+    ctest --test-dir "$sanitized" -L 'unit|soak' --output-on-failure --parallel "$test_jobs"
 }
 
 run_tests() {
   run_sanitized_tests
   cd "$build"
-  ctest --output-on-failure --parallel "$(nproc)" "$@"
+  ctest --output-on-failure --parallel "$test_jobs" "$@"
 }
 
 [ $# -ge 1 ] || usage
@@ -71,6 +81,6 @@ mode=$1
 shift
 case "$mode" in
   play) install_missing; build_game; play "$@" ;;
-  test) packages+=("${package_checks[@]}"); install_missing; build_game; run_tests "$@" ;;
+  test) packages+=("${test_packages[@]}"); install_missing; build_all; run_tests "$@" ;;
   *) usage ;;
 esac

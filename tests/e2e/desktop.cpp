@@ -142,7 +142,9 @@ QVector<XWindow> Desktop::visiblewindows()
     QVector<XWindow> windows;
     QString ids;
     run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--classname"), QStringLiteral(".")}, &ids);
-    for (const QString &id : ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    for (const QString &id : ids.split(QLatin1Char('\n'))) {
+        if (id.isEmpty())
+            continue;
         QString answer;
         const bool answered = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id, QStringLiteral("getwindowgeometry"), id}, &answer);
         const QRect geometry = parsegeometry(answer);

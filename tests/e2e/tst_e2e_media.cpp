@@ -224,18 +224,25 @@ void TestMedia::musicButtonMovesToTheNextTrack()
             return held == QStringList{track};
         });
     };
-    // GStreamer reads a track on as it plays it, even to no output. As a track
-    // starts it also reads the tag at the file's end and goes back, so only a
-    // step forward that stays short of the end shows playing.
+    // GStreamer reads a track block by block as it plays it, even to no output.
+    // Opening it reads the first block and peeks at the tags at its end, so a
+    // track is played when it is read on twice in a row from inside, or, when
+    // it is short enough to be read at once, when it stays read to its end.
     const auto playing = [this](const QString &track) {
         const qint64 end = QFileInfo(track).size();
-        qint64 last = session->game.readposition(track);
+        QVector<qint64> inside;
+        qint64 previous = -1;
         return waitfor([&] {
-            const qint64 now = session->game.readposition(track);
-            const bool forward = last >= 0 && now > last && now < end;
-            last = now;
-            return forward;
-        }, 20000);
+            const qint64 position = session->game.readposition(track);
+            const bool stayedatend = position == end && previous == end;
+            previous = position;
+            if (position < 0 || position >= end)
+                return stayedatend;
+            if (inside.isEmpty() || inside.last() != position)
+                inside.append(position);
+            const int seen = inside.size();
+            return seen >= 3 && inside[seen - 3] < inside[seen - 2] && inside[seen - 2] < inside[seen - 1];
+        }, 30000);
     };
     QVERIFY2(holdsonly(tracks[0]), qPrintable(held.join(QLatin1Char(' '))));
     QVERIFY2(playing(tracks[0]), "the first track is not played from the start");

@@ -25,7 +25,7 @@ bool readsetting(const char *name, unsigned fallback, unsigned *value)
         return true;
     }
     bool ok = false;
-    *value = qEnvironmentVariable(name).toUInt(&ok);
+    *value = qgetenv(name).toUInt(&ok);
     return ok;
 }
 

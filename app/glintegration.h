@@ -1,0 +1,8 @@
+#pragma once
+
+// The game paints with the processor alone. Left to itself, Qt on X11 loads
+// the OpenGL driver for the first window, which takes longer and more memory
+// than all the rest of the start-up. Turns Qt's OpenGL integration off unless
+// the user has set QT_XCB_GL_INTEGRATION; to be called before the application
+// object is made.
+void turnoffglintegration();

@@ -1,0 +1,51 @@
+#include "fontfallback.h"
+#include "glintegration.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QtTest>
+
+// What main sets up around the application object, before the start screen.
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void openglIntegrationIsOffUnlessTheUserChose_data();
+    void openglIntegrationIsOffUnlessTheUserChose();
+    void roundedFaceFallsBackToAChineseFace();
+};
+
+void TestStartup::openglIntegrationIsOffUnlessTheUserChose_data()
+{
+    QTest::addColumn<QByteArray>("chosen");
+    QTest::addColumn<QByteArray>("result");
+    QTest::newRow("nothing chosen") << QByteArray() << QByteArray("none");
+    QTest::newRow("the user's choice") << QByteArray("xcb_egl") << QByteArray("xcb_egl");
+}
+
+void TestStartup::openglIntegrationIsOffUnlessTheUserChose()
+{
+    QFETCH(QByteArray, chosen);
+    QFETCH(QByteArray, result);
+    if (chosen.isNull())
+        qunsetenv("QT_XCB_GL_INTEGRATION");
+    else
+        qputenv("QT_XCB_GL_INTEGRATION", chosen);
+    turnoffglintegration();
+    QCOMPARE(qgetenv("QT_XCB_GL_INTEGRATION"), result);
+}
+
+// "幼圆" comes with Windows; elsewhere the texts are drawn in one of the
+// Chinese faces of the fallback (the set-up installs one).
+void TestStartup::roundedFaceFallsBackToAChineseFace()
+{
+    installfontfallback();
+    const QString rounded = QStringLiteral("幼圆");
+    const QString family = QFontInfo(QFont(rounded, 12)).family();
+    QVERIFY2(family == rounded || QFont::substitutes(rounded).contains(family, Qt::CaseInsensitive), qPrintable(family));
+    QVERIFY2(QFontDatabase().writingSystems(family).contains(QFontDatabase::SimplifiedChinese), qPrintable(family));
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
