@@ -55,12 +55,14 @@ endforeach()
 # Installs this build into a scratch tree and starts the installed launcher
 # there, as a player would, under an X server of its own.
 list(GET installed_tracks 0 first_installed_track)
-add_test(NAME install_launcher
-  COMMAND ${PROJECT_SOURCE_DIR}/packaging/check-install.sh
-          ${CMAKE_COMMAND} ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_INSTALL_PREFIX}
-          ${TESSARINE_INSTALLED_LAUNCHER} ${TESSARINE_INSTALLED_PROGRAM} ${TESSARINE_INSTALLED_TUTORIAL}
-          ${first_installed_track})
-set_tests_properties(install_launcher PROPERTIES LABELS install TIMEOUT 60 SKIP_RETURN_CODE 77)
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  add_test(NAME install_launcher
+    COMMAND ${PROJECT_SOURCE_DIR}/packaging/check-install.sh
+            ${CMAKE_COMMAND} ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_INSTALL_PREFIX}
+            ${TESSARINE_INSTALLED_LAUNCHER} ${TESSARINE_INSTALLED_PROGRAM} ${TESSARINE_INSTALLED_TUTORIAL}
+            ${first_installed_track})
+  set_tests_properties(install_launcher PROPERTIES LABELS install TIMEOUT 60 SKIP_RETURN_CODE 77)
+endif()
 
 # cpack -G DEB: a Debian package, depending on the libraries the game links
 # (found by dpkg-shlibdeps) and on what Qt loads at run time: the multimedia

@@ -1,6 +1,8 @@
 #include "gamefolder.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 GameFolder::GameFolder()
     : previous(QDir::currentPath())
@@ -12,6 +14,8 @@ GameFolder::GameFolder()
 GameFolder::~GameFolder()
 {
     QDir::setCurrent(previous);
+    for (auto made = madeoutside.crbegin(); made != madeoutside.crend(); ++made)
+        QFileInfo(*made).isDir() ? QDir().rmdir(*made) : QFile::remove(*made);
 }
 
 bool GameFolder::isValid() const
@@ -24,7 +28,21 @@ QString GameFolder::recordpath(const QString &name) const
     return root.filePath(name);
 }
 
-QString GameFolder::workpath(const QString &relative) const
+bool GameFolder::place(const QString &path, const QString &source)
 {
-    return root.filePath(QStringLiteral("play/") + relative);
+    const QString target = QDir(root.filePath(QStringLiteral("play"))).absoluteFilePath(path);
+    const bool outside = !target.startsWith(root.path() + QLatin1Char('/'));
+    QStringList missingfolders;
+    for (QString folder = QFileInfo(target).absolutePath(); !QFileInfo::exists(folder);
+         folder = QFileInfo(folder).absolutePath())
+        missingfolders.prepend(folder);
+    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+        return false;
+    if (outside)
+        madeoutside << missingfolders;
+    if (!QFile::copy(source, target))
+        return false;
+    if (outside)
+        madeoutside << target;
+    return true;
 }

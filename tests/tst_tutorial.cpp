@@ -1,7 +1,6 @@
 #include "gamefolder.h"
 #include "jiaocheng.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -21,14 +20,13 @@ QLabel *labelat(JiaoCheng &tutorial, const QRect &geometry)
     return nullptr;
 }
 
-// Puts the shipped pictures where the tutorial looks for them, beneath the
-// working directory.
-void placepictures(const GameFolder &folder)
+// Puts the shipped pictures where the tutorial looks for them: beneath the
+// working directory on Linux, at the absolute paths on Windows.
+void placepictures(GameFolder &folder)
 {
     const QString shipped = QStringLiteral(TESSARINE_SOURCE_DIR "/resources/tutorial/");
-    QVERIFY(QDir().mkpath(folder.workpath("C:/Users/yxo/Desktop")));
     for (const char *name : {"37.png", "38 .png", "图片2.png"})
-        QVERIFY(QFile::copy(shipped + QString::fromUtf8(name), folder.workpath("C:/Users/yxo/Desktop/") + QString::fromUtf8(name)));
+        QVERIFY(folder.place(QStringLiteral("C:/Users/yxo/Desktop/") + QString::fromUtf8(name), shipped + QString::fromUtf8(name)));
 }
 
 }
