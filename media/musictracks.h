@@ -2,5 +2,7 @@
 
 #include <QStringList>
 
-// The six background music files, absolute paths chosen when the game is built.
+// The six background music files, as absolute paths. The list is chosen when
+// the game is built; a name in it that is relative lies beneath the program's
+// own folder (see gamefile) and is made absolute on first use.
 const QStringList &musictracks();

@@ -1,6 +1,7 @@
 #include "gamefolder.h"
 #include "jiaocheng.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -20,16 +21,84 @@ QLabel *labelat(JiaoCheng &tutorial, const QRect &geometry)
     return nullptr;
 }
 
-// Puts the shipped pictures where the tutorial looks for them: beneath the
-// working directory on Linux, at the absolute paths on Windows.
-void placepictures(GameFolder &folder)
+const char *const picturenames[] = {"37.png", "38 .png", "图片2.png"};
+const QRect pictureplaces[] = {QRect(100, 360, 300, 300), QRect(640, 360, 300, 300), QRect(950, 750, 150, 150)};
+
+// The folder the rules window reads its pictures from: "C:/Users/yxo/Desktop"
+// beneath the working directory where that path is relative (Linux), the
+// folder on drive C: where it is absolute (Windows). Pictures that lie there
+// already are moved aside while the test runs, and the folders it made go.
+class PictureFolder
 {
-    const QString shipped = QStringLiteral(TESSARINE_SOURCE_DIR "/resources/tutorial/");
-    for (const char *name : {"37.png", "38 .png", "图片2.png"})
-        QVERIFY(folder.place(QStringLiteral("C:/Users/yxo/Desktop/") + QString::fromUtf8(name), shipped + QString::fromUtf8(name)));
+public:
+    PictureFolder()
+        : path(QDir::current().absoluteFilePath(QStringLiteral("C:/Users/yxo/Desktop")))
+    {
+        for (QString folder = path; !QFileInfo::exists(folder); folder = QFileInfo(folder).path())
+            made.append(folder);
+        valid = QDir().mkpath(path);
+        for (const char *name : picturenames) {
+            if (!valid || !QFileInfo::exists(file(name)))
+                continue;
+            valid = QFile::rename(file(name), file(name) + aside);
+            if (valid)
+                movedaside.append(file(name));
+        }
+    }
+
+    // What the test put there goes (nothing, if the set-up failed), and what
+    // was moved aside comes back.
+    ~PictureFolder()
+    {
+        if (valid)
+            for (const char *name : picturenames)
+                QFile::remove(file(name));
+        for (const QString &moved : movedaside)
+            QFile::rename(moved + aside, moved);
+        for (const QString &folder : made)
+            QDir().rmdir(folder);
+    }
+
+    PictureFolder(const PictureFolder &) = delete;
+    PictureFolder &operator=(const PictureFolder &) = delete;
+
+    bool isValid() const { return valid; }
+    QString file(const char *name) const { return path + QLatin1Char('/') + QString::fromUtf8(name); }
+
+private:
+    const QString aside = QStringLiteral(".moved-aside");
+    QString path;
+    QStringList made;
+    QStringList movedaside;
+    bool valid = false;
+};
+
+// A picture no other is mistaken for: its own size, colour and a diagonal.
+QImage ownpicture(int index)
+{
+    QImage image(40 + 30 * index, 70 - 20 * index, QImage::Format_ARGB32);
+    image.fill(QColor::fromHsv(120 * index, 200, 220));
+    for (int step = 0; step < qMin(image.width(), image.height()); ++step)
+        image.setPixel(step, step, qRgba(10, 20, 30, 128));
+    return image;
 }
 
+QImage shipped(int index)
+{
+    return QImage(QStringLiteral(TESSARINE_SOURCE_DIR "/resources/tutorial/") + QString::fromUtf8(picturenames[index]));
 }
+
+QImage premultiplied(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// What lies at one of the three paths.
+enum class AtPath { nothing, ownpicture, nopicture };
+
+}
+
+Q_DECLARE_METATYPE(AtPath)
 
 class TestTutorial : public QObject
 {
@@ -40,8 +109,8 @@ private slots:
     void rulesTextIsExact();
     void widgetsStandWhereTheyBelong_data();
     void widgetsStandWhereTheyBelong();
-    void picturesComeFromTheLocalFiles();
-    void missingPicturesLeaveTheTextsAlone();
+    void picturesAtThePathsWinOverTheCompiledInCopies_data();
+    void picturesAtThePathsWinOverTheCompiledInCopies();
     void backButtonEmitsBackOncePerClick();
 };
 
@@ -98,26 +167,47 @@ void TestTutorial::widgetsStandWhereTheyBelong()
     }
 }
 
-void TestTutorial::picturesComeFromTheLocalFiles()
+// A readable picture at the path is shown; in its place the window shows its
+// compiled-in copy of the shipped picture.
+void TestTutorial::picturesAtThePathsWinOverTheCompiledInCopies_data()
 {
-    GameFolder folder;
-    QVERIFY(folder.isValid());
-    placepictures(folder);
-    JiaoCheng tutorial(nullptr);
-    QCOMPARE(labelat(tutorial, QRect(100, 360, 300, 300))->pixmap(Qt::ReturnByValue).size(), QSize(250, 251));
-    QCOMPARE(labelat(tutorial, QRect(640, 360, 300, 300))->pixmap(Qt::ReturnByValue).size(), QSize(250, 247));
-    QCOMPARE(labelat(tutorial, QRect(950, 750, 150, 150))->pixmap(Qt::ReturnByValue).size(), QSize(130, 130));
-    QVERIFY(!labelat(tutorial, QRect(400, 460, 300, 100))->text().isEmpty());
+    QTest::addColumn<QVector<AtPath>>("atpaths");
+    const AtPath nothing = AtPath::nothing, own = AtPath::ownpicture, broken = AtPath::nopicture;
+    QTest::newRow("no files") << QVector<AtPath>{nothing, nothing, nothing};
+    QTest::newRow("own pictures") << QVector<AtPath>{own, own, own};
+    QTest::newRow("files that are no pictures") << QVector<AtPath>{broken, broken, broken};
+    QTest::newRow("one of each") << QVector<AtPath>{own, nothing, broken};
+    QTest::newRow("only the decoration missing") << QVector<AtPath>{own, own, nothing};
 }
 
-void TestTutorial::missingPicturesLeaveTheTextsAlone()
+void TestTutorial::picturesAtThePathsWinOverTheCompiledInCopies()
 {
+    QFETCH(QVector<AtPath>, atpaths);
     GameFolder folder;
     QVERIFY(folder.isValid());
+    PictureFolder pictures;
+    QVERIFY(pictures.isValid());
+    for (int index = 0; index < 3; ++index) {
+        const QString path = pictures.file(picturenames[index]);
+        if (atpaths[index] == AtPath::ownpicture)
+            QVERIFY(ownpicture(index).save(path, "PNG"));
+        if (atpaths[index] == AtPath::nopicture) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write("not a picture\n") > 0);
+        }
+    }
+
     JiaoCheng tutorial(nullptr);
-    for (const QRect &place : {QRect(100, 360, 300, 300), QRect(640, 360, 300, 300), QRect(950, 750, 150, 150)})
-        QVERIFY(labelat(tutorial, place)->pixmap(Qt::ReturnByValue).isNull());
+    for (int index = 0; index < 3; ++index) {
+        const QImage expected = atpaths[index] == AtPath::ownpicture ? ownpicture(index) : shipped(index);
+        QVERIFY(!expected.isNull());
+        const QImage shown = labelat(tutorial, pictureplaces[index])->pixmap(Qt::ReturnByValue).toImage();
+        QCOMPARE(shown.size(), expected.size());
+        QVERIFY2(premultiplied(shown) == premultiplied(expected), picturenames[index]);
+    }
     QCOMPARE(labelat(tutorial, QRect(60, 60, 1000, 300))->text(), rules);
+    QCOMPARE(labelat(tutorial, QRect(400, 460, 300, 100))->text(), QStringLiteral("如图，点击蓝色\n圆形所在方块"));
 }
 
 void TestTutorial::backButtonEmitsBackOncePerClick()

@@ -35,11 +35,13 @@ QLabel *makelabel(QWidget *parent, const QRect &geometry)
     return label;
 }
 
-// A missing or unreadable file leaves the label empty.
-void showpicture(QLabel *label, const QString &path)
+// The picture file at `path` wins; where it is missing or unreadable, the
+// copy compiled into the game under `builtin` is shown instead.
+void showpicture(QLabel *label, const QString &path, const QString &builtin)
 {
     QImage image;
-    image.load(path);
+    if (!image.load(path))
+        image.load(builtin);
     label->setPixmap(QPixmap::fromImage(image));
 }
 
@@ -69,11 +71,11 @@ JiaoCheng::JiaoCheng(QWidget *parent)
     captionlabel->setText(QStringLiteral("如图，点击蓝色\n圆形所在方块"));
     ruleslabel->setText(QString::fromUtf8(rules));
 
-    showpicture(beforelabel, QStringLiteral("C://Users/yxo/Desktop/37.png"));
-    showpicture(afterlabel, QStringLiteral("C://Users//yxo//Desktop/38 .png"));
+    showpicture(beforelabel, QStringLiteral("C://Users/yxo/Desktop/37.png"), QStringLiteral(":/tutorial/37.png"));
+    showpicture(afterlabel, QStringLiteral("C://Users//yxo//Desktop/38 .png"), QStringLiteral(":/tutorial/38 .png"));
     afterlabel->show();
     decorationlabel = makelabel(this, QRect(950, 750, 150, 150));
-    showpicture(decorationlabel, QStringLiteral("C://Users//yxo//Desktop/图片2.png"));
+    showpicture(decorationlabel, QStringLiteral("C://Users//yxo//Desktop/图片2.png"), QStringLiteral(":/tutorial/图片2.png"));
     decorationlabel->show();
 }
 

@@ -38,16 +38,16 @@ struct TutorialPicture
     QRect shown;        // where the tutorial shows it
 };
 
+const char *const tutorialfiles[] = {"37.png", "38 .png", "图片2.png"};
+
 QVector<TutorialPicture> tutorialpictures()
 {
-    const struct { const char *file; QPoint position; } pictures[] = {
-        {"37.png", Layout::beforepicture}, {"38 .png", Layout::afterpicture}, {"图片2.png", Layout::decoration},
-    };
+    const QPoint positions[] = {Layout::beforepicture, Layout::afterpicture, Layout::decoration};
     QVector<TutorialPicture> result;
-    for (const auto &picture : pictures) {
-        const QImage image = QImage(QStringLiteral(E2E_SOURCE_DIR "/resources/tutorial/") + QString::fromUtf8(picture.file))
+    for (int index = 0; index < 3; ++index) {
+        const QImage image = QImage(QStringLiteral(E2E_SOURCE_DIR "/resources/tutorial/") + QString::fromUtf8(tutorialfiles[index]))
                                  .convertToFormat(QImage::Format_ARGB32);
-        result.append({image, QRect(picture.position, image.size())});
+        result.append({image, QRect(positions[index], image.size())});
     }
     return result;
 }
@@ -87,8 +87,8 @@ private slots:
 
     void backgroundButtonStepsThroughARingOfSeven();
     void sceneAndTutorialOpenWithTheMainBackground();
-    void tutorialShowsItsPicturesFromTheGameFolder();
-    void tutorialWithoutPicturesShowsBackgroundThere();
+    void tutorialShowsThePicturesOfTheGameFolder();
+    void tutorialWithoutPicturesShowsTheCompiledInCopies();
     void musicButtonMovesToTheNextTrack();
     void soundButtonShowsWhetherTheMusicIsOff();
 
@@ -158,8 +158,35 @@ void TestMedia::sceneAndTutorialOpenWithTheMainBackground()
     }
 }
 
-void TestMedia::tutorialShowsItsPicturesFromTheGameFolder()
+// The game folder holds pictures of the player's own, here the shipped ones
+// in inverted colours: they are shown, not the copies compiled into the game.
+void TestMedia::tutorialShowsThePicturesOfTheGameFolder()
 {
+    QVector<TutorialPicture> pictures = tutorialpictures();
+    const QDir folder(session->game.picturefolder());
+    for (int index = 0; index < pictures.size(); ++index) {
+        pictures[index].picture.invertPixels();
+        const QString name = QString::fromUtf8(tutorialfiles[index]);
+        QVERIFY(QFile::remove(folder.filePath(name)));
+        QVERIFY(pictures[index].picture.save(folder.filePath(name), "PNG"));
+    }
+    QVERIFY(session->start());
+    const XWindow tutorial = session->opentutorial();
+    QVERIFY(tutorial.isValid());
+    const QImage shown = session->look(tutorial, QStringLiteral("tutorial"));
+    const QVector<TutorialPicture> shipped = tutorialpictures();
+    for (int index = 0; index < pictures.size(); ++index) {
+        const TutorialPicture &picture = pictures[index];
+        QCOMPARE(Screen::difference(shown.copy(picture.shown), picture.picture, picture.picture), 0);
+        QVERIFY(Screen::difference(shown.copy(picture.shown), shipped[index].picture, shipped[index].picture) > 100);
+    }
+}
+
+// Without the game folder's pictures the tutorial shows the copies compiled
+// into the game: the shipped pictures.
+void TestMedia::tutorialWithoutPicturesShowsTheCompiledInCopies()
+{
+    QVERIFY(QDir(session->game.picturefolder()).removeRecursively());
     QVERIFY(session->start());
     const XWindow tutorial = session->opentutorial();
     QVERIFY(tutorial.isValid());
@@ -179,21 +206,6 @@ void TestMedia::tutorialShowsItsPicturesFromTheGameFolder()
             blue += qBlue(pixel) > 150 && qRed(pixel) < 100 && qGreen(pixel) < 150;
         }
     QVERIFY2(blue > 100, qPrintable(QString::number(blue)));
-}
-
-void TestMedia::tutorialWithoutPicturesShowsBackgroundThere()
-{
-    QVERIFY(QDir(session->game.picturefolder()).removeRecursively());
-    QVERIFY(session->start());
-    const QVector<QImage> backgrounds = backgroundpictures();
-    const XWindow main = session->waitforwindow(Session::Window::main);
-    const int background = backgroundshown(session->look(main, QStringLiteral("main")), backgrounds);
-    QVERIFY(background >= 0);
-    const XWindow tutorial = session->opentutorial();
-    QVERIFY(tutorial.isValid());
-    const QImage shown = session->look(tutorial, QStringLiteral("tutorial"));
-    for (const TutorialPicture &picture : tutorialpictures())
-        QCOMPARE(Screen::difference(shown.copy(picture.shown), backgrounds[background].copy(picture.shown)), 0);
     QVERIFY(session->game.isRunning());
 }
 

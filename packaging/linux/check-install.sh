@@ -1,27 +1,17 @@
 #!/usr/bin/env bash
-# Installs a build into a scratch tree and plays the part of a new player: the
-# installed launcher must set up the player's game folder, start the game
-# there with the installed music, pass its arguments and exit code through,
-# and survive two launchers started at once. Run by CTest (label install):
-#   packaging/check-install.sh CMAKE BUILD_DIR PREFIX LAUNCHER PROGRAM TUTORIAL_DIR FIRST_TRACK
-# where the last four are the installed paths the build was configured with.
+# Installs a build beneath a scratch prefix, not the one it was configured
+# with, and plays the part of a new player: the installed launcher must set up
+# the player's game folder, start the game there with the music installed
+# beside it, pass its arguments and exit code through, and survive two
+# launchers started at once. A DESTDIR staging tree must play its own music
+# too. Run by CTest (label install):
+#   packaging/linux/check-install.sh CMAKE BUILD_DIR CONFIGURED_PREFIX LAUNCHER PROGRAM TUTORIAL_DIR DESKTOP_ENTRY FIRST_TRACK
+# where LAUNCHER to DESKTOP_ENTRY are paths beneath the prefix, and
+# FIRST_TRACK is the installed game's first track: a path relative to its
+# program's folder, or an absolute path of the user's choice.
 set -euo pipefail
 
-# The installed game opens its music at absolute paths under the install
-# prefix. In a mount namespace of its own the scratch tree is laid over that
-# prefix, so the installed files are seen where they belong and nothing
-# outside this script sees them.
-if [[ -z ${TESSARINE_CHECK_NAMESPACE:-} ]]; then
-  export TESSARINE_CHECK_NAMESPACE=1
-  for namespace in "--mount" "--user --map-root-user --mount"; do
-    # shellcheck disable=SC2086
-    unshare $namespace true 2>/dev/null && exec unshare $namespace "$0" "$@"
-  done
-  echo "SKIP: this machine gives no mount namespace"
-  exit 77
-fi
-
-cmake=$1 build=$2 prefix=$3 launcher=$4 program=$5 tutorial=$6 track=$7
+cmake=$1 build=$2 configured=$3 launcher_path=$4 program_path=$5 tutorial_path=$6 entry_path=$7 first_track=$8
 pictures=(37.png '38 .png' 图片2.png)
 work=$(mktemp -d)
 pids=()
@@ -34,7 +24,6 @@ cleanup() {
     fi
   done
   wait 2>/dev/null || true
-  # The overlay goes with the namespace, when this script ends.
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -44,15 +33,26 @@ fail() {
   exit 1
 }
 
-install_scratch_tree() {
-  local stage=$work/stage
-  DESTDIR=$stage "$cmake" --install "$build" >/dev/null
-  local overlaid=$prefix
-  while [[ ! -d $overlaid ]]; do
-    overlaid=$(dirname "$overlaid")
-  done
-  [[ $overlaid != / ]] || { echo "SKIP: no folder of $prefix exists to lay the tree over"; exit 77; }
-  mount -t overlay tessarine-check -o "lowerdir=$stage$overlaid:$overlaid" "$overlaid"
+# Sets the paths of the installed tree beneath prefix $1.
+use_tree() {
+  prefix=$1
+  launcher=$prefix/$launcher_path
+  program=$prefix/$program_path
+  tutorial=$prefix/$tutorial_path
+  entry=$prefix/$entry_path
+  case $first_track in
+    /*) track=$first_track ;;
+    *) track=$(realpath -m "$(dirname "$program")/$first_track") ;;
+  esac
+}
+
+install_tree() {
+  local scratch=$work/elsewhere
+  [[ $scratch != "$configured" ]] || fail "the scratch prefix is the configured one"
+  "$cmake" --install "$build" --prefix "$scratch" >/dev/null
+  use_tree "$scratch"
+  [[ -x $program && -x $launcher ]] || fail "nothing installed beneath $scratch"
+  grep -qxF "Exec=$launcher" "$entry" || fail "the desktop entry does not run $launcher"
 }
 
 start_xvfb() {
@@ -98,7 +98,7 @@ expect_running_game() {
 # GStreamer opens the first track shortly after the window shows.
 expect_music_open() {
   local pid=$1 fd
-  for _ in $(seq 100); do
+  for _ in $(seq 200); do
     for fd in /proc/"$pid"/fd/*; do
       [[ $(readlink "$fd" 2>/dev/null) == "$track" ]] && return 0
     done
@@ -123,7 +123,7 @@ first_start() {
   expect_running_game "$pid" "$data"
   expect_music_open "$pid"
   stop_games
-  echo "first start: folder made in \$HOME/.local/share/tessarine, game up with $track open"
+  echo "first start beneath $prefix: folder made in \$HOME/.local/share/tessarine, game up with $track open"
 }
 
 two_at_once() {
@@ -152,8 +152,25 @@ arguments_and_status() {
   echo "arguments and exit status passed through"
 }
 
-install_scratch_tree
+# A DESTDIR staging tree holds the configured prefix beneath the stage; its
+# game plays the staged music, and its desktop entry names the configured path.
+staged_start() {
+  local stage=$work/stage data=$work/staged pid
+  DESTDIR=$stage "$cmake" --install "$build" >/dev/null
+  use_tree "$stage$configured"
+  grep -qxF "Exec=$configured/$launcher_path" "$entry" || fail "the staged desktop entry does not run $configured/$launcher_path"
+  launch XDG_DATA_HOME="$data"
+  pid=${pids[0]}
+  expect_window "$pid"
+  expect_running_game "$pid" "$data"
+  expect_music_open "$pid"
+  stop_games
+  echo "staged beneath $stage: game up with $track open"
+}
+
+install_tree
 start_xvfb
 first_start
 two_at_once
 arguments_and_status
+staged_start

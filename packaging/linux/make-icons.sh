@@ -4,13 +4,13 @@
 # ImageMagick gives byte-identical files on every run.
 #
 # Needs Debian's imagemagick, called from /usr/bin because another "convert"
-# may stand earlier on PATH. Run from anywhere: packaging/make-icons.sh
+# may stand earlier on PATH. Run from anywhere: packaging/linux/make-icons.sh
 set -euo pipefail
 
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 convert=/usr/bin/convert
 source_icon=$root/resources/image/icon.ico
-icons=$root/packaging/icons
+icons=$root/packaging/linux/icons
 sizes=(16 22 24 32 48 64 128 256)
 
 if [[ ! -x $convert ]]; then

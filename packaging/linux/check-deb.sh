@@ -9,7 +9,7 @@
 #   packaging/check-deb.sh [BUILD_DIR]
 set -euo pipefail
 
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=${1:-$(mktemp -d)}
 user=tessarine-check
 record=00:01:02:345

@@ -1,0 +1,99 @@
+#include "gamefile.h"
+#include "musicdriver.h"
+#include "musictracks.h"
+#include "startscreen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Built with the tracks named "music/01.mp3" to "music/06.mp3", relative to
+// the program's folder as the installed game names them; the build puts
+// copies of the configured tracks into a folder "music" beside this test.
+class TestGameFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void relativePathsLieBeneathTheProgramFolder_data();
+    void relativePathsLieBeneathTheProgramFolder();
+    void absolutePathsStayAsGiven_data();
+    void absolutePathsStayAsGiven();
+    void tracksAreFoundBesideTheProgramFromAnyWorkingDirectory();
+};
+
+void TestGameFile::relativePathsLieBeneathTheProgramFolder_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("programfolder");  // beneath the temporary folder
+    QTest::addColumn<QString>("file");           // where the path must lead, beneath it too
+    QTest::newRow("music beside the program") << "music/01.mp3" << "Tessarine" << "Tessarine/music/01.mp3";
+    QTest::newRow("installed data folder") << "../../share/tessarine/music/02.mp3" << "usr/libexec/tessarine"
+                                           << "usr/share/tessarine/music/02.mp3";
+    QTest::newRow("untidy path") << "./music//../music/03.mp3" << "game" << "game/music/03.mp3";
+    QTest::newRow("name with space and Chinese") << "音乐/04 .mp3" << "游戏" << "游戏/音乐/04 .mp3";
+}
+
+void TestGameFile::relativePathsLieBeneathTheProgramFolder()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, programfolder);
+    QFETCH(QString, file);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString program = root.filePath(programfolder);
+    const QString target = root.filePath(file);
+    QVERIFY(QDir().mkpath(program));
+    QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+    QFile written(target);
+    QVERIFY(written.open(QIODevice::WriteOnly));
+    QVERIFY(written.write(file.toUtf8()) > 0);
+    written.close();
+
+    const QString found = gamefile(path, program);
+    QCOMPARE(found, target);
+    QVERIFY(QFileInfo(found).isAbsolute());
+    QFile read(found);
+    QVERIFY2(read.open(QIODevice::ReadOnly), qPrintable(found));
+    QCOMPARE(read.readAll(), file.toUtf8());
+}
+
+void TestGameFile::absolutePathsStayAsGiven_data()
+{
+    QTest::addColumn<QString>("path");
+    const QString temporary = QDir::tempPath();
+    QTest::newRow("plain") << temporary + "/tracks/01.mp3";
+    QTest::newRow("doubled slashes and a step back") << temporary + "//tracks/../other//02.mp3";
+    QTest::newRow("the root folder") << QDir::rootPath() + "03.mp3";
+}
+
+void TestGameFile::absolutePathsStayAsGiven()
+{
+    QFETCH(QString, path);
+    QVERIFY(QFileInfo(path).isAbsolute());
+    QCOMPARE(gamefile(path), path);
+    QCOMPARE(gamefile(path, QStringLiteral("/somewhere/else")), path);
+}
+
+void TestGameFile::tracksAreFoundBesideTheProgramFromAnyWorkingDirectory()
+{
+    StartScreen screen;
+    QVERIFY(screen.folder.isValid());
+    QVERIFY(QDir::currentPath() != QCoreApplication::applicationDirPath());
+    const QDir program(QCoreApplication::applicationDirPath());
+    QCOMPARE(musictracks().size(), 6);
+    for (int index = 0; index < 6; ++index) {
+        const QString track = musictracks().at(index);
+        QCOMPARE(track, program.filePath(QStringLiteral("music/0%1.mp3").arg(index + 1)));
+        QVERIFY2(QFileInfo(track).isFile(), qPrintable(track));
+    }
+    MusicDriver music(screen.window);
+    QVERIFY(QTest::qWaitForWindowExposed(&screen.window));
+    QTRY_VERIFY(music.player());
+    QCOMPARE(music.track(), musictracks().at(0));
+    QTRY_VERIFY_WITH_TIMEOUT(music.playsfrom(200), 10000);
+}
+
+QTEST_MAIN(TestGameFile)
+#include "tst_gamefile.moc"
