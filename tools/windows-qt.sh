@@ -134,6 +134,10 @@ copy_licences() {
     cp "$work/$package/debian/copyright" "$dir/copyright"
   done
   ls "$cache/sources"/*.dsc | xargs -n1 basename >"$prefix/licenses/SOURCES"
+  {
+    echo "qtbase: configure -prefix <prefix> ${qtbase_options[*]}"
+    echo "qtmultimedia: qmake qtmultimedia.pro -- ${qtmultimedia_options[*]}"
+  } >"$prefix/licenses/CONFIGURE"
 }
 
 build() {

@@ -5,7 +5,7 @@
 #   tessarine.exe                 the game (tessarine_installed), GUI subsystem
 #   music/01.mp3 … 06.mp3         the tracks it plays, found beside it
 #   Qt5*.dll, lib*.dll            Qt and the MinGW runtime
-#   platforms/ styles/ imageformats/ mediaservice/ audio/   the Qt plugins it loads
+#   platforms/ styles/ imageformats/ mediaservice/          the Qt plugins it loads
 #   qt.conf                       keeps Qt's plugin search inside the program folder
 #   licenses/                     Qt's licence texts, where its source comes from, the MinGW runtime's
 #
@@ -26,7 +26,10 @@ target_sources(tessarine PRIVATE ${resource_script})
 target_sources(tessarine_installed PRIVATE ${resource_script})
 
 # Qt: the libraries the game links, Network because Multimedia links it, and
-# the plugins Qt loads for it, each in the folder Qt looks in beside the program.
+# the plugins Qt loads for it, each in the folder Qt looks in beside the
+# program. The DirectShow media service plays the music through DirectShow's
+# own audio renderer: nothing loads Qt's audio plugins (audio/), which serve
+# QAudioOutput and QSoundEffect only.
 find_package(Qt5 REQUIRED COMPONENTS Network)
 foreach(library Core Gui Widgets Multimedia Network)
   install(FILES $<TARGET_FILE:Qt5::${library}> DESTINATION .)
@@ -36,8 +39,7 @@ foreach(plugin
     styles:QWindowsVistaStylePlugin
     imageformats:QJpegPlugin
     imageformats:QICOPlugin
-    mediaservice:DSServicePlugin
-    audio:QWindowsAudioPlugin)
+    mediaservice:DSServicePlugin)
   string(REPLACE ":" ";" plugin "${plugin}")
   list(GET plugin 0 folder)
   list(GET plugin 1 target)
@@ -62,10 +64,27 @@ endif()
 # The LGPL asks that Qt's licence and the way to its source travel with its
 # libraries; the Qt prefix made by tools/windows-qt.sh holds both.
 get_filename_component(qt_prefix "${Qt5_DIR}/../../.." ABSOLUTE)
-if(EXISTS ${qt_prefix}/licenses)
-  install(DIRECTORY ${qt_prefix}/licenses/ DESTINATION licenses/Qt)
+set(qt_licences ${qt_prefix}/licenses)
+if(EXISTS ${qt_licences}/SOURCES AND EXISTS ${qt_licences}/CONFIGURE)
+  foreach(package qtbase-opensource-src qtmultimedia-opensource-src)
+    install(DIRECTORY ${qt_licences}/${package} DESTINATION licenses/Qt)
+  endforeach()
+  # SOURCES names the Debian source packages' .dsc files, <package>_<version>.dsc.
+  set(QT_VERSION ${Qt5Core_VERSION})
+  file(STRINGS ${qt_licences}/SOURCES qt_sources)
+  file(READ ${qt_licences}/CONFIGURE QT_CONFIGURE)
+  set(QT_SOURCE_PACKAGES "")
+  set(QT_SOURCE_COMMANDS "")
+  foreach(source IN LISTS qt_sources)
+    string(REGEX REPLACE "^([^_]+)_(.+)\\.dsc$" "\\1=\\2" package "${source}")
+    string(APPEND QT_SOURCE_PACKAGES "    ${source}\n")
+    string(APPEND QT_SOURCE_COMMANDS "    apt-get source ${package}\n")
+  endforeach()
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/QT-SOURCE.txt.in ${CMAKE_CURRENT_BINARY_DIR}/generated/QT-SOURCE.txt @ONLY)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/generated/QT-SOURCE.txt DESTINATION licenses/Qt)
 else()
-  message(WARNING "${qt_prefix} holds no licenses folder: the packages would ship Qt without its licence texts")
+  message(WARNING "${qt_licences} does not say where Qt's source comes from: "
+                  "the packages would ship Qt without its licence texts")
 endif()
 foreach(notice
     "/usr/share/doc/mingw-w64-x86-64-dev/copyright:MinGW-w64"
@@ -82,12 +101,12 @@ endforeach()
 set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_PACKAGE_NAME tessarine)
 set(CPACK_PACKAGE_VENDOR ${TESSARINE_VENDOR})
-set(CPACK_PACKAGE_FILE_NAME tessarine-${PROJECT_VERSION}-win64)
+set(TESSARINE_PACKAGE_NAME tessarine-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_FILE_NAME ${TESSARINE_PACKAGE_NAME})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${TESSARINE_DESCRIPTION})
 set(CPACK_NSIS_DISPLAY_NAME ${TESSARINE_DISPLAY_NAME})
 set(CPACK_NSIS_MUI_ICON ${TESSARINE_ICON})
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
-set(CPACK_STRIP_FILES ON)
 list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})   # for NSIS.template.in
 include(CPack)
 

@@ -4,8 +4,8 @@
 #   package_contents   the program folder in the zip (label package)
 #   wine_e2e           the installer, the installed game and the uninstaller
 #                      under Wine on a private X server, in a fresh Wine prefix (label e2e)
-set(windows_installer ${CMAKE_BINARY_DIR}/${CPACK_PACKAGE_FILE_NAME}.exe)
-set(windows_zip ${CMAKE_BINARY_DIR}/${CPACK_PACKAGE_FILE_NAME}.zip)
+set(windows_installer ${CMAKE_BINARY_DIR}/${TESSARINE_PACKAGE_NAME}.exe)
+set(windows_zip ${CMAKE_BINARY_DIR}/${TESSARINE_PACKAGE_NAME}.zip)
 
 add_test(NAME package_windows
   COMMAND ${CMAKE_CPACK_COMMAND} -G "NSIS;ZIP" -C $<CONFIG> --config ${CMAKE_BINARY_DIR}/CPackConfig.cmake
@@ -20,7 +20,7 @@ foreach(track IN LISTS TESSARINE_INSTALLED_TRACKS)
 endforeach()
 add_test(NAME package_contents
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/check-package.sh
-          ${CMAKE_COMMAND} ${CMAKE_OBJDUMP} ${CMAKE_RC_COMPILER} ${windows_zip} ${PROJECT_SOURCE_DIR}
+          ${CMAKE_COMMAND} ${CMAKE_OBJDUMP} ${CMAKE_RC_COMPILER} ${windows_installer} ${windows_zip} ${PROJECT_SOURCE_DIR}
           ${PROJECT_VERSION} ${TESSARINE_DISPLAY_NAME} ${shipped_track_names})
 set_tests_properties(package_contents PROPERTIES FIXTURES_REQUIRED windows_packages LABELS package TIMEOUT 120)
 
@@ -42,4 +42,6 @@ ExternalProject_Add(wine_drivers
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON)
 add_test(NAME wine_e2e COMMAND ${CMAKE_BINARY_DIR}/tests/wine/tst_wine_e2e)
-set_tests_properties(wine_e2e PROPERTIES FIXTURES_REQUIRED windows_packages LABELS e2e TIMEOUT 900)
+# Each step waits for what it needs with deadlines of its own, longer than QtTest's 5 minutes in all.
+set_tests_properties(wine_e2e PROPERTIES FIXTURES_REQUIRED windows_packages LABELS e2e TIMEOUT 1200
+  ENVIRONMENT QTEST_FUNCTION_TIMEOUT=900000)

@@ -51,8 +51,10 @@ public:
         }
         const char *start = data.constData() + at;
         at += bytes;
-        return unicode ? QString::fromUtf16(reinterpret_cast<const ushort *>(start), count)
-                       : QString::fromLocal8Bit(start, count);
+        // Some writers count a terminating null character too.
+        QString text = unicode ? QString::fromUtf16(reinterpret_cast<const ushort *>(start), count)
+                               : QString::fromLocal8Bit(start, count);
+        return text.left(text.indexOf(QChar(0)));
     }
 
     QString terminated8(int offset) const

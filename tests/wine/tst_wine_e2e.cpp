@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -89,6 +90,7 @@ private:
     // on a window that is not active only activates it, so every press clicks
     // the plain background first.
     XWindow waitforwindow(const QString &title, const QString &notid = QString());
+    bool waitforwindowid(const QString &id);
     QVector<XWindow> popups();
     bool waitforpopups(int count);
     void press(const XWindow &window, QPoint client);
@@ -115,6 +117,7 @@ QString TestWine::shortcut() const
 
 void TestWine::initTestCase()
 {
+    QDir(QStringLiteral(E2E_FAILURE_DIR)).removeRecursively();
     QVERIFY2(desktop.isRunning(), "no X server");
     QVERIFY2(prefix.create(), "Wine cannot set up a fresh prefix");
     localappdata = prefix.variable(QStringLiteral("LOCALAPPDATA"));
@@ -248,7 +251,7 @@ void TestWine::sixBySixGameIsWonAndItsTimeKept()
              "no victory box");
     QVERIFY(desktop.run(QStringLiteral(E2E_CLOSEWINDOW), {victory.id}));
     QVERIFY(waitfor([&] { return desktop.visiblewindows(Layout::victorytitle).isEmpty(); }));
-    QCOMPARE(waitforwindow(Layout::gametitle, mainwindow.id).id, scene.id);
+    QVERIFY2(waitforwindowid(scene.id), "the play scene went with the victory box");
 
     besttime = Screen::readclock(look(scene, QStringLiteral("frozen-clock")));
     QVERIFY2(Screen::clockmsecs(besttime) > 0, qPrintable(besttime));
@@ -258,7 +261,7 @@ void TestWine::sixBySixGameIsWonAndItsTimeKept()
     QCOMPARE(Screen::readclock(look(scene, QStringLiteral("still-frozen"))), besttime);
 
     press(scene, Layout::backbutton);
-    QCOMPARE(waitforwindow(Layout::gametitle).id, mainwindow.id);
+    QVERIFY2(waitforwindowid(mainwindow.id), "the back button does not bring the start screen back");
 }
 
 void TestWine::tutorialShowsItsPicturesWithoutTheDesktopFolder()
@@ -279,7 +282,7 @@ void TestWine::tutorialShowsItsPicturesWithoutTheDesktopFolder()
         QVERIFY2(Screen::difference(shown.copy(QRect(picture.position, image.size())), image, image) == 0, picture.file);
     }
     press(tutorial, Layout::tutorialback);
-    QCOMPARE(waitforwindow(Layout::gametitle).id, mainwindow.id);
+    QVERIFY2(waitforwindowid(mainwindow.id), "the back button does not bring the start screen back");
 }
 
 void TestWine::installedFirstTrackIsTheOpenTrack()
@@ -328,6 +331,7 @@ void TestWine::closingTheWindowEndsTheGame()
 void TestWine::uninstallerKeepsTheBestTimes()
 {
     QVERIFY2(!besttime.isEmpty(), "no game was won");
+    QVERIFY2(!game || !game->isRunning(), "the game still runs");
     // The uninstaller copies itself away and goes on from there, so that it can remove itself.
     const QString quiet = registered.value(QStringLiteral("QuietUninstallString"));
     QVERIFY2(prefix.run(QProcess::splitCommand(quiet)) && prefix.waitidle(), qPrintable(quiet));
@@ -349,6 +353,15 @@ XWindow TestWine::waitforwindow(const QString &title, const QString &notid)
         return found.isValid();
     }, windowmsecs);
     return found;
+}
+
+bool TestWine::waitforwindowid(const QString &id)
+{
+    return waitfor([&] {
+        const QVector<XWindow> windows = desktop.visiblewindows();
+        return std::count_if(windows.begin(), windows.end(), isgamewindow) == 1
+               && std::any_of(windows.begin(), windows.end(), [&](const XWindow &window) { return window.id == id; });
+    }, windowmsecs);
 }
 
 QVector<XWindow> TestWine::popups()

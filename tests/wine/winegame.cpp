@@ -4,54 +4,80 @@
 #include "wineprefix.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+namespace {
+
+QByteArray procfile(qint64 pid, const char *file)
+{
+    QFile info(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(file)));
+    return info.open(QIODevice::ReadOnly) ? info.readAll() : QByteArray();
+}
+
+}
 
 WineGame::WineGame(WinePrefix &prefix)
     : prefix(prefix)
 {
-    QObject::connect(&process, &QProcess::readyReadStandardError, [this] { errors += process.readAllStandardError(); });
+    QObject::connect(&launcher, &QProcess::readyReadStandardError, [this] { errors += launcher.readAllStandardError(); });
 }
 
 WineGame::~WineGame()
 {
-    if (process.state() == QProcess::NotRunning)
+    if (launcher.state() == QProcess::NotRunning)
         return;
-    process.kill();
-    process.waitForFinished(5000);
+    launcher.kill();
+    launcher.waitForFinished(5000);
 }
 
 // Wine takes the Unix working directory of the process it starts as the
 // Windows program's current folder.
 bool WineGame::start(const QString &program, const QString &workingfolder)
 {
+    name = program.section(QLatin1Char('\\'), -1);
     QProcessEnvironment environment = prefix.environment();
     environment.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all,+loaddll"));
     environment.insert(QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1"));
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(prefix.unixpath(workingfolder));
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.start(QStringLiteral("wine"), {program});
-    return process.waitForStarted(15000);
+    launcher.setProcessEnvironment(environment);
+    launcher.setWorkingDirectory(prefix.unixpath(workingfolder));
+    launcher.setStandardOutputFile(QProcess::nullDevice());
+    launcher.start(QStringLiteral("wine"), {program});
+    return launcher.waitForStarted(15000);
 }
 
-bool WineGame::isRunning() const
+// Linux keeps the first 15 bytes of a process's name.
+qint64 WineGame::gamepid()
 {
-    return process.state() == QProcess::Running;
+    const QByteArray wanted = name.toUtf8().left(15) + '\n';
+    const QByteArray ownprefix = "WINEPREFIX=" + prefix.folder().toUtf8();
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool numeric = false;
+        const qint64 pid = entry.toLongLong(&numeric);
+        if (numeric && procfile(pid, "comm") == wanted && procfile(pid, "environ").split('\0').contains(ownprefix))
+            return pid;
+    }
+    return 0;
+}
+
+bool WineGame::isRunning()
+{
+    return gamepid() != 0;
 }
 
 bool WineGame::waitforexit(int *exitcode)
 {
-    if (!waitfor([this] { return process.state() == QProcess::NotRunning; }, 60000))
+    if (!waitfor([this] { return gamepid() == 0 && launcher.state() == QProcess::NotRunning; }, 60000))
         return false;
-    *exitcode = process.exitCode();
-    return process.exitStatus() == QProcess::NormalExit;
+    *exitcode = launcher.exitCode();
+    return launcher.exitStatus() == QProcess::NormalExit;
 }
 
 QByteArray WineGame::log()
 {
     QCoreApplication::processEvents();
-    errors += process.readAllStandardError();
+    errors += launcher.readAllStandardError();
     return errors;
 }
 
@@ -64,16 +90,19 @@ QStringList WineGame::loadeddlls()
     for (QRegularExpressionMatchIterator found = loaded.globalMatch(QString::fromUtf8(log())); found.hasNext();) {
         QString path = found.next().captured(1);
         path.replace(QLatin1String("\\\\"), QLatin1String("\\"));
-        if (!dlls.contains(path, Qt::CaseInsensitive))
+        if (path.endsWith(QLatin1String(".dll"), Qt::CaseInsensitive) && !dlls.contains(path, Qt::CaseInsensitive))
             dlls.append(path);
     }
     return dlls;
 }
 
-QStringList WineGame::openfiles() const
+QStringList WineGame::openfiles()
 {
     QStringList targets;
-    const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(process.processId()));
+    const qint64 pid = gamepid();
+    if (pid == 0)
+        return targets;
+    const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(pid));
     for (const QFileInfo &link : descriptors.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
         targets.append(QFileInfo(link.symLinkTarget()).canonicalFilePath());
     return targets;

@@ -10,7 +10,7 @@
 namespace {
 
 // A fresh prefix takes Wine a while to set up, and Wine is slow on a loaded machine.
-constexpr int winemsecs = 300000;
+constexpr int winemsecs = 120000;
 
 bool finished(QProcess &process)
 {
@@ -39,6 +39,14 @@ WinePrefix::WinePrefix(const Desktop &desktop)
     : desktop(desktop)
 {
     QDir(root.path()).mkpath(QStringLiteral("home"));
+}
+
+WinePrefix::~WinePrefix()
+{
+    QProcess server;
+    server.setProcessEnvironment(environment());
+    server.start(QStringLiteral("wineserver"), {QStringLiteral("--kill")});
+    server.waitForFinished(winemsecs);
 }
 
 QString WinePrefix::folder() const

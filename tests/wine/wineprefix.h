@@ -16,6 +16,9 @@ class WinePrefix
 {
 public:
     explicit WinePrefix(const Desktop &desktop);
+    ~WinePrefix();      // ends every process still running in the prefix
+    WinePrefix(const WinePrefix &) = delete;
+    WinePrefix &operator=(const WinePrefix &) = delete;
 
     bool create();      // false when Wine cannot set the prefix up
     QString folder() const;
