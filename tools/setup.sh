@@ -21,6 +21,9 @@ windows_packages=(
   build-essential cmake perl xz-utils dpkg-dev
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   wine wine64 wine32:i386 nsis
+  # The end-to-end tests of the Windows packages: Linux programs that drive
+  # the game under Wine on a private X server; wrestool reads the packages' resources.
+  qtbase5-dev libx11-dev xvfb xauth xdotool imagemagick fonts-wqy-microhei icoutils
 )
 
 usage() {
