@@ -18,6 +18,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# Under Wine the build machine's root folder is the drive Z:, and a path
+# without a drive ("/work/...") would be read on the current drive. Paths of
+# the build machine compiled into the programs take this drive.
+set(TESSARINE_BUILD_MACHINE_DRIVE Z:)
+
 # The folders of the MinGW runtime DLLs (libstdc++, libgcc, winpthread).
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
                 OUTPUT_VARIABLE libstdcxx OUTPUT_STRIP_TRAILING_WHITESPACE)

@@ -1,8 +1,23 @@
 #include "gamefolder.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
+
+namespace {
+
+// Windows removes no file that a program holds open, and another test that
+// shows the pictures may hold one open for a moment.
+void removewhenfree(const QString &path)
+{
+    const QDeadlineTimer deadline(10000);
+    while (!QFile::remove(path) && QFileInfo::exists(path) && !deadline.hasExpired())
+        QThread::msleep(10);
+}
+
+}
 
 GameFolder::GameFolder()
     : previous(QDir::currentPath())
@@ -14,8 +29,12 @@ GameFolder::GameFolder()
 GameFolder::~GameFolder()
 {
     QDir::setCurrent(previous);
-    for (auto made = madeoutside.crbegin(); made != madeoutside.crend(); ++made)
-        QFileInfo(*made).isDir() ? QDir().rmdir(*made) : QFile::remove(*made);
+    for (auto made = madeoutside.crbegin(); made != madeoutside.crend(); ++made) {
+        if (QFileInfo(*made).isDir())
+            QDir().rmdir(*made);
+        else
+            removewhenfree(*made);
+    }
 }
 
 bool GameFolder::isValid() const

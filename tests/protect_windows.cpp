@@ -71,8 +71,8 @@ WriteProtection::WriteProtection(const QString &path)
         return;
     }
     if (underwine()) {
-        unsupportedreason = QStringLiteral("Wine keeps no access lists of folders, and the read-only attribute "
-                                           "does not keep a folder from being written on Windows");
+        unsupportedreason = QStringLiteral("Wine does not enforce the access list of a folder (and Windows "
+                                           "ignores a folder's read-only attribute): no folder is unwritable here");
         return;
     }
     failure = denyentries(path, &savedsecurity);

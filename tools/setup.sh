@@ -82,7 +82,8 @@ run_tests() {
 
 # Builds Qt for Windows once (tools/windows-qt.sh keeps it in a cache folder),
 # cross-builds the game and its tests, and runs the tests under Wine, in a
-# Wine prefix made fresh in the build folder.
+# Wine prefix that the first test makes afresh in the build folder
+# (cmake/wine-run.sh).
 windows() {
   local windows_build=${TESSARINE_WINDOWS_BUILD_DIR:-$root/build-windows}
   local qt
@@ -90,9 +91,10 @@ windows() {
   cmake -S "$root" -B "$windows_build" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DTESSARINE_QT_PREFIX="$qt" >/dev/null
   cmake --build "$windows_build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
-  rm -rf "$windows_build/wine"
-  WINEPREFIX=$windows_build/wine WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= wineboot --init >/dev/null 2>&1
-  WINEPREFIX=$windows_build/wine wineserver --wait
+  if [ -d "$windows_build/wine" ]; then
+    WINEPREFIX=$windows_build/wine wineserver --kill 2>/dev/null || true
+    rm -rf "$windows_build/wine"
+  fi
   cd "$windows_build"
   ctest --output-on-failure --parallel "$(nproc)" "$@"
 }
