@@ -132,7 +132,6 @@ done
 for track in "${tracks[@]}"; do
   cmp -s "$track" "$source/resources/music/$(basename "$track")" || fail "$track is not the shipped track"
 done
-[[ -f qt.conf ]] || fail "no qt.conf beside the game"
 for licence in LICENSE.LGPL3 LICENSE.GPL2 LICENSE.GPL3 LICENSE.GPL3-EXCEPT; do
   [[ -n $(find licenses/Qt -name "$licence" 2>/dev/null) ]] || fail "Qt's $licence is not shipped"
 done

@@ -6,7 +6,6 @@
 #   music/01.mp3 … 06.mp3         the tracks it plays, found beside it
 #   Qt5*.dll, lib*.dll            Qt and the MinGW runtime
 #   platforms/ styles/ imageformats/ mediaservice/          the Qt plugins it loads
-#   qt.conf                       keeps Qt's plugin search inside the program folder
 #   licenses/                     Qt's licence texts, where its source comes from, the MinGW runtime's
 #
 # The installer puts the folder under %LOCALAPPDATA%\Programs\Tessarine; the
@@ -45,7 +44,6 @@ foreach(plugin
   list(GET plugin 1 target)
   install(FILES $<TARGET_FILE:Qt5::${target}> DESTINATION ${folder})
 endforeach()
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/qt.conf DESTINATION .)
 
 # The C and C++ runtime the game and Qt were compiled against.
 if(MINGW)

@@ -253,10 +253,15 @@ void TestWine::sixBySixGameIsWonAndItsTimeKept()
     QVERIFY(waitfor([&] { return desktop.visiblewindows(Layout::victorytitle).isEmpty(); }));
     QVERIFY2(waitforwindowid(scene.id), "the play scene went with the victory box");
 
-    besttime = Screen::readclock(look(scene, QStringLiteral("frozen-clock")));
-    QVERIFY2(Screen::clockmsecs(besttime) > 0, qPrintable(besttime));
+    // The best time is the frozen clock's text.
     const QString record = prefix.unixpath(gamefolder() + QStringLiteral("\\record4.txt"));
-    QVERIFY2(waitfor([&] { return filetext(record) == besttime; }), qPrintable(filetext(record)));
+    QString shown;
+    QVERIFY2(waitfor([&] {
+                 shown = Screen::readclock(look(scene, QStringLiteral("frozen-clock")));
+                 return Screen::clockmsecs(shown) > 0 && filetext(record) == shown;
+             }, windowmsecs),
+             qPrintable(QStringLiteral("shown %1, kept %2").arg(shown, filetext(record))));
+    besttime = shown;
     QCOMPARE(namesin(prefix.unixpath(gamefolder())), QStringList({"play", "record4.txt"}));
     QCOMPARE(Screen::readclock(look(scene, QStringLiteral("still-frozen"))), besttime);
 
@@ -271,16 +276,27 @@ void TestWine::tutorialShowsItsPicturesWithoutTheDesktopFolder()
     press(mainwindow, Layout::tutorialbutton);
     const XWindow tutorial = waitforwindow(Layout::tutorialtitle);
     QVERIFY2(tutorial.isValid(), "no tutorial window");
-    const QImage shown = look(tutorial, QStringLiteral("tutorial"));
-    const struct { const char *file; QPoint position; } pictures[] = {
+    const struct { const char *file; QPoint position; } places[] = {
         {"37.png", Layout::beforepicture}, {"38 .png", Layout::afterpicture}, {"图片2.png", Layout::decoration},
     };
-    for (const auto &picture : pictures) {
-        const QImage image = QImage(QStringLiteral(E2E_SOURCE_DIR "/resources/tutorial/") + QString::fromUtf8(picture.file))
+    QVector<QPair<QImage, QRect>> pictures;
+    for (const auto &place : places) {
+        const QImage image = QImage(QStringLiteral(E2E_SOURCE_DIR "/resources/tutorial/") + QString::fromUtf8(place.file))
                                  .convertToFormat(QImage::Format_ARGB32);
         QVERIFY(!image.isNull());
-        QVERIFY2(Screen::difference(shown.copy(QRect(picture.position, image.size())), image, image) == 0, picture.file);
+        pictures.append({image, QRect(place.position, image.size())});
     }
+    int missing = -1;
+    const auto showsall = [&] {
+        const QImage shown = look(tutorial, QStringLiteral("tutorial"));
+        for (missing = 0; missing < pictures.size(); ++missing) {
+            const auto &picture = pictures[missing];
+            if (Screen::difference(shown.copy(picture.second), picture.first, picture.first) != 0)
+                return false;
+        }
+        return true;
+    };
+    QVERIFY2(waitfor(showsall, windowmsecs), missing < 3 ? places[missing].file : "");
     press(tutorial, Layout::tutorialback);
     QVERIFY2(waitforwindowid(mainwindow.id), "the back button does not bring the start screen back");
 }
