@@ -5,7 +5,8 @@
 #   tessarine.exe                 the game (tessarine_installed), GUI subsystem
 #   music/01.mp3 … 06.mp3         the tracks it plays, found beside it
 #   Qt5*.dll, lib*.dll            Qt and the MinGW runtime
-#   platforms/ styles/ imageformats/ mediaservice/          the Qt plugins it loads
+#   platforms/ styles/ imageformats/ mediaservice/
+#                                 the Qt plugins it loads
 #   licenses/                     Qt's licence texts, where its source comes from, the MinGW runtime's
 #
 # The installer puts the folder under %LOCALAPPDATA%\Programs\Tessarine; the

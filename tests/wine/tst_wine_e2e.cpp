@@ -93,6 +93,7 @@ private:
     bool waitforwindowid(const QString &id);
     QVector<XWindow> popups();
     bool waitforpopups(int count);
+    void activate(const XWindow &window);
     void press(const XWindow &window, QPoint client);
     void press(const XWindow &window, const QRect &button) { press(window, button.center()); }
     bool choosemode(int sizeindex, int tierindex);
@@ -201,7 +202,7 @@ void TestWine::registersTheSizeOfTheProgramFolder()
     const QMap<QString, QByteArray> files = filesbeneath(prefix.unixpath(programfolder()));
     for (auto file = files.cbegin(); file != files.cend(); ++file)
         bytes += QFileInfo(QDir(prefix.unixpath(programfolder())).filePath(file.key())).size();
-    // The installer adds up the files' sizes in KiB, each rounded down.
+    // The installer adds up the files' sizes in KiB, rounding down.
     const qint64 estimated = registered.value(QStringLiteral("EstimatedSize")).toLongLong();
     QVERIFY2(estimated <= bytes / 1024 && estimated >= bytes / 1024 - files.size(), qPrintable(QString::number(estimated)));
 }
@@ -237,7 +238,7 @@ void TestWine::sixBySixGameIsWonAndItsTimeKept()
     QCOMPARE(ways.size(), 1);   // the 6 x 6 click matrix is invertible
     QVERIFY2(ways.first().count() == 6, qPrintable(black.text()));
 
-    press(scene, Layout::plainbackground);
+    activate(scene);
     QVector<QPoint> clicks;
     for (const QPoint &square : ways.first().squares())
         clicks.append(scene.centreof(Layout::cell(square.x(), square.y())));
@@ -395,9 +396,14 @@ bool TestWine::waitforpopups(int count)
     return waitfor([&] { return popups().size() == count; });
 }
 
-void TestWine::press(const XWindow &window, QPoint client)
+void TestWine::activate(const XWindow &window)
 {
     desktop.click(window.centreof(Layout::plainbackground));
+}
+
+void TestWine::press(const XWindow &window, QPoint client)
+{
+    activate(window);
     desktop.click(window.at(client));
 }
 
