@@ -1,6 +1,23 @@
 #include "gamefolder.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+namespace {
+
+// Windows removes no file that a program holds open, and another test that
+// shows the pictures may hold one open for a moment.
+void removewhenfree(const QString &path)
+{
+    const QDeadlineTimer deadline(10000);
+    while (!QFile::remove(path) && QFileInfo::exists(path) && !deadline.hasExpired())
+        QThread::msleep(10);
+}
+
+}
 
 GameFolder::GameFolder()
     : previous(QDir::currentPath())
@@ -12,6 +29,12 @@ GameFolder::GameFolder()
 GameFolder::~GameFolder()
 {
     QDir::setCurrent(previous);
+    for (auto made = madeoutside.crbegin(); made != madeoutside.crend(); ++made) {
+        if (QFileInfo(*made).isDir())
+            QDir().rmdir(*made);
+        else
+            removewhenfree(*made);
+    }
 }
 
 bool GameFolder::isValid() const
@@ -24,7 +47,21 @@ QString GameFolder::recordpath(const QString &name) const
     return root.filePath(name);
 }
 
-QString GameFolder::workpath(const QString &relative) const
+bool GameFolder::place(const QString &path, const QString &source)
 {
-    return root.filePath(QStringLiteral("play/") + relative);
+    const QString target = QDir(root.filePath(QStringLiteral("play"))).absoluteFilePath(path);
+    const bool outside = !target.startsWith(root.path() + QLatin1Char('/'));
+    QStringList missingfolders;
+    for (QString folder = QFileInfo(target).absolutePath(); !QFileInfo::exists(folder);
+         folder = QFileInfo(folder).absolutePath())
+        missingfolders.prepend(folder);
+    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+        return false;
+    if (outside)
+        madeoutside << missingfolders;
+    if (!QFile::copy(source, target))
+        return false;
+    if (outside)
+        madeoutside << target;
+    return true;
 }

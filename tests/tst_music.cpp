@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <utility>
+
 // The real player decodes the configured MP3 files, whatever their length; on a
 // machine without a sound card GStreamer plays them to no output, and the clock
 // of the stream still runs.
@@ -93,7 +95,21 @@ void TestMusic::soundButtonPausesAndResumesInPlace()
     QVERIFY(!music->soundonpicture());
     QCOMPARE(music->soundbutton->styleSheet(), QStringLiteral("border-image: url(:/new/prefix1/C:/Users/yxo/Desktop/声音关1.png);"));
     QTRY_COMPARE(music->player()->state(), QMediaPlayer::PausedState);
-    const qint64 paused = music->player()->position();
+    // A back end may report the paused state a moment before its stream stops
+    // (DirectShow does): the pause counts from when the position holds, that
+    // is moves by less than half the time between two readings.
+    qint64 paused = -1;
+    bool held = false;
+    QElapsedTimer sampled;
+    const auto holds = [&] {
+        if (held || (sampled.isValid() && sampled.elapsed() < 100))
+            return held;
+        sampled.start();
+        const qint64 before = std::exchange(paused, music->player()->position());
+        held = before >= 0 && qAbs(paused - before) < 50;
+        return held;
+    };
+    QTRY_VERIFY(holds());
     QTest::qWait(400);
     QVERIFY(qAbs(music->player()->position() - paused) < 100);
     QTest::mouseClick(music->soundbutton, Qt::LeftButton);

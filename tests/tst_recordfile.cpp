@@ -138,6 +138,8 @@ void TestRecordFile::protectedRecordKeepsItsOldTime()
     const QString path = folder.recordpath("record7.txt");
     putfile(path, "00:00:45:000");
     const WriteProtection protection(protectfolder ? folder.recordpath("") : path);
+    if (!protection.unsupported().isEmpty())
+        QSKIP(qPrintable(protection.unsupported()));
     QVERIFY2(protection.isActive(), qPrintable(protection.error()));
     const RecordFile record(7, 7);
     QVERIFY(!record.write(QStringLiteral("00:00:10:000")));

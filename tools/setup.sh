@@ -22,21 +22,37 @@ test_packages=(
 build_jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 test_jobs=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 
+# For the Windows build: MinGW-w64, Wine (with its 32-bit half, which NSIS
+# installers need), NSIS, and what building Qt from Debian's sources takes.
+windows_packages=(
+  build-essential cmake perl xz-utils dpkg-dev
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+  wine wine64 wine32:i386 nsis
+  # The end-to-end tests of the Windows packages: Linux programs that drive
+  # the game under Wine on a private X server; wrestool reads the packages' resources.
+  qtbase5-dev libx11-dev xvfb xauth xdotool imagemagick fonts-wqy-microhei icoutils
+)
+
 usage() {
-  echo "usage: $0 play|test" >&2
+  echo "usage: $0 play|test|windows" >&2
   exit 2
 }
 
 install_missing() {
   local missing=()
   local package
-  for package in "${packages[@]}"; do
+  local wanted=("${packages[@]}")
+  [ $# -eq 0 ] || wanted=("$@")
+  for package in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
   done
   [ ${#missing[@]} -eq 0 ] && return
   echo "Installing: ${missing[*]}"
   local sudo=()
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  if [[ " ${missing[*]}" == *":i386"* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    "${sudo[@]}" dpkg --add-architecture i386
+  fi
   "${sudo[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
@@ -76,11 +92,31 @@ run_tests() {
   ctest --output-on-failure --parallel "$test_jobs" "$@"
 }
 
+# Builds Qt for Windows once (tools/windows-qt.sh keeps it in a cache folder),
+# cross-builds the game and its tests, and runs the tests under Wine, in a
+# Wine prefix that the first test makes afresh in the build folder
+# (cmake/wine-run.sh).
+windows() {
+  local windows_build=${TESSARINE_WINDOWS_BUILD_DIR:-$root/build-windows}
+  local qt
+  qt=$(bash "$root/tools/windows-qt.sh" | tail -n 1)
+  cmake -S "$root" -B "$windows_build" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DTESSARINE_QT_PREFIX="$qt" >/dev/null
+  cmake --build "$windows_build" --parallel "$build_jobs"
+  if [ -d "$windows_build/wine" ]; then
+    WINEPREFIX=$windows_build/wine wineserver --kill 2>/dev/null || true
+    rm -rf "$windows_build/wine"
+  fi
+  cd "$windows_build"
+  ctest --output-on-failure --parallel "$test_jobs" "$@"
+}
+
 [ $# -ge 1 ] || usage
 mode=$1
 shift
 case "$mode" in
   play) install_missing; build_game; play "$@" ;;
   test) packages+=("${test_packages[@]}"); install_missing; build_all; run_tests "$@" ;;
+  windows) install_missing "${windows_packages[@]}"; windows "$@" ;;
   *) usage ;;
 esac

@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# Checks the Windows packages. The installer asks Windows for no administrator
+# rights. The program folder in the zip is as a player's Windows would load
+# it: the game is a 64-bit GUI program with its icon and version information;
+# every DLL that a shipped executable or DLL imports is shipped or part of
+# Windows; every DLL shipped beside the game is imported by something, and
+# every other DLL lies in a folder Qt loads plugins from; the tracks, Qt's
+# licence texts and the note of where its source comes from are there.
+# Run by CTest (label package):
+#   packaging/windows/check-package.sh CMAKE OBJDUMP WINDRES INSTALLER ZIP SOURCE_DIR VERSION DISPLAY_NAME TRACK...
+# where each TRACK is a track the game plays, relative to the program folder.
+set -euo pipefail
+
+cmake=$1 objdump=$2 windres=$3 installer=$4 zip=$5 source=$6 version=$7 display_name=$8
+shift 8
+tracks=("$@")
+export LC_ALL=C.UTF-8
+
+plugin_folders=(platforms styles imageformats mediaservice)
+
+# The DLLs of Windows itself that a Qt 5 program built with MinGW-w64 may
+# import; api-ms-win-* and ext-ms-* (API sets) are Windows' too.
+windows_dlls=(
+  advapi32.dll comdlg32.dll crypt32.dll d3d9.dll d3d11.dll dnsapi.dll dwmapi.dll
+  dxgi.dll dxva2.dll evr.dll gdi32.dll imm32.dll iphlpapi.dll kernel32.dll mf.dll
+  mfplat.dll mpr.dll msdmo.dll msvcrt.dll netapi32.dll ole32.dll oleaut32.dll
+  secur32.dll setupapi.dll shell32.dll shlwapi.dll user32.dll userenv.dll
+  uxtheme.dll version.dll winmm.dll winspool.drv ws2_32.dll wtsapi32.dll
+)
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# The installer's manifest: it runs with the rights of the player who starts it.
+wrestool -x --raw --type=24 "$installer" | grep -q 'level="asInvoker"' \
+  || fail "the installer's manifest does not ask to run as the player who starts it"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+(cd "$work" && "$cmake" -E tar xf "$zip")
+top=tessarine-$version-win64
+[[ $(ls "$work") == "$top" ]] || { echo "FAIL: the zip holds $(ls "$work" | tr '\n' ' ')instead of the one folder $top"; exit 1; }
+folder=$work/$top
+cd "$folder"
+
+lower() { tr '[:upper:]' '[:lower:]'; }
+is_windows_dll() {
+  local name=$1 known
+  [[ $name == api-ms-win-* || $name == ext-ms-* ]] && return 0
+  for known in "${windows_dlls[@]}"; do
+    [[ $name == "$known" ]] && return 0
+  done
+  return 1
+}
+
+# The program itself.
+[[ -f tessarine.exe ]] || { echo "FAIL: no tessarine.exe in $top"; exit 1; }
+headers=$("$objdump" -p tessarine.exe)
+grep -q 'file format pei-x86-64' <<<"$headers" || fail "tessarine.exe is no 64-bit Windows program"
+grep -qP '^Subsystem\s+00000002\s+\(Windows GUI\)' <<<"$headers" || fail "tessarine.exe is not a GUI program"
+
+# The icon: the one picture of icon.ico, after its 6-byte header and 16-byte directory entry.
+icon=$source/resources/image/icon.ico
+[[ $(od -An -tu2 -j4 -N2 "$icon" | tr -d ' ') == 1 ]] || fail "$icon is expected to hold one picture"
+wrestool -x --raw --type=3 tessarine.exe >"$work/icon.bin" || fail "tessarine.exe has no icon"
+cmp -s "$work/icon.bin" <(tail -c +23 "$icon") || fail "the icon of tessarine.exe is not resources/image/icon.ico"
+
+# The version information, as windres writes it back as a resource script:
+# a string beyond ASCII as a wide one, its other characters as \ooo up to
+# 255 and as \xhhhh above.
+written() {
+  local text=$1 out='' char code i wide=''
+  for ((i = 0; i < ${#text}; i++)); do
+    char=${text:i:1}
+    printf -v code '%d' "'$char"
+    if ((code < 128)); then
+      out+=$char
+    else
+      wide=L
+      if ((code < 256)); then printf -v char '\\%o' "$code"; else printf -v char '\\x%x' "$code"; fi
+      out+=$char
+    fi
+  done
+  printf '%s"%s"' "$wide" "$out"
+}
+resources=$("$windres" -i tessarine.exe -O rc 2>/dev/null) || fail "windres cannot read the resources of tessarine.exe"
+IFS=. read -r major minor patch <<<"$version"
+grep -qF " FILEVERSION $major, $minor, $patch, 0" <<<"$resources" || fail "FILEVERSION is not $version"
+grep -qF " PRODUCTVERSION $major, $minor, $patch, 0" <<<"$resources" || fail "PRODUCTVERSION is not $version"
+for value in "ProductName:$display_name" "FileDescription:$display_name" "FileVersion:$version" \
+             "ProductVersion:$version" "OriginalFilename:tessarine.exe"; do
+  name=${value%%:*}
+  expected="VALUE \"$name\", $(written "${value#*:}")"
+  grep -qF "$expected" <<<"$resources" || fail "no version value $expected"
+done
+
+# Every executable and DLL: 64-bit, and everything it imports is at hand:
+# Windows finds a DLL that a program or a plugin imports beside the program.
+mapfile -t binaries < <(find . -type f \( -iname '*.exe' -o -iname '*.dll' \) | sed 's|^\./||' | sort)
+declare -A beside imported
+for binary in "${binaries[@]}"; do
+  [[ $binary == *.[dD][lL][lL] && $binary != */* ]] && beside[$(lower <<<"$binary")]=$binary
+done
+for binary in "${binaries[@]}"; do
+  dump=$("$objdump" -p "$binary")
+  grep -q 'file format pei-x86-64' <<<"$dump" || fail "$binary is no 64-bit Windows file"
+  while read -r dll; do
+    dll=$(lower <<<"$dll")
+    imported[$dll]=1
+    [[ -n ${beside[$dll]:-} ]] || is_windows_dll "$dll" || fail "$binary imports $dll, which is neither shipped nor part of Windows"
+  done < <(sed -n 's/^\s*DLL Name: //p' <<<"$dump")
+done
+
+# Every shipped DLL is loaded: beside the game because something imports it,
+# in a plugin folder because Qt loads its plugins from there.
+for binary in "${binaries[@]}"; do
+  [[ $binary == *.[dD][lL][lL] ]] || continue
+  case $binary in
+    */*)
+      folder=${binary%%/*}
+      [[ " ${plugin_folders[*]} " == *" $folder "* && $binary == "$folder/$(basename "$binary")" ]] \
+        || fail "$binary lies in no folder Qt loads plugins from"
+      ;;
+    *) [[ -n ${imported[$(lower <<<"$binary")]:-} ]] || fail "$binary is shipped, but nothing imports it" ;;
+  esac
+done
+
+# The music and the licence texts.
+for track in "${tracks[@]}"; do
+  cmp -s "$track" "$source/resources/music/$(basename "$track")" || fail "$track is not the shipped track"
+done
+for licence in LICENSE.LGPL3 LICENSE.GPL2 LICENSE.GPL3 LICENSE.GPL3-EXCEPT; do
+  [[ -n $(find licenses/Qt -name "$licence" 2>/dev/null) ]] || fail "Qt's $licence is not shipped"
+done
+for package in qtbase-opensource-src qtmultimedia-opensource-src; do
+  grep -qF "apt-get source $package=" licenses/Qt/QT-SOURCE.txt 2>/dev/null || fail "no note says where Qt's $package comes from"
+done
+
+echo "${#binaries[@]} executables and DLLs, ${#tracks[@]} tracks checked in $top"
+if ((failures > 0)); then
+  echo "$failures failures"
+  exit 1
+fi

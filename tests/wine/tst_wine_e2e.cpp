@@ -1,0 +1,450 @@
+// The Windows packages as a player meets them, under Wine on a private X
+// server, in a fresh Wine prefix: the installer installs silently, the game
+// starts as its Start-menu shortcut starts it, a 6 x 6 game is won from what
+// the screen shows and its best time lands in the player's game folder, the
+// tutorial shows its pictures, the installed first track is the open one, the
+// game loads every DLL it ships and no other, and the uninstaller removes the
+// program and keeps the best times. The steps run in order on one installation.
+
+#include "desktop.h"
+#include "grid.h"
+#include "layout.h"
+#include "screen.h"
+#include "shelllink.h"
+#include "winegame.h"
+#include "wineprefix.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+const QString uninstallkey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tessarine");
+constexpr int menuitems = 3;
+constexpr int windowmsecs = 120000;     // Wine starts a program slowly on a loaded machine
+
+// The files beneath a folder, as paths relative to it, with the digests of their contents.
+QMap<QString, QByteArray> filesbeneath(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    for (QDirIterator found(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); found.hasNext();) {
+        QFile file(found.next());
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(QDir(folder).relativeFilePath(file.fileName()), QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256));
+    }
+    return files;
+}
+
+QString filetext(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QStringList namesin(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+bool isgamewindow(const XWindow &window)
+{
+    return window.title == Layout::gametitle || window.title == Layout::tutorialtitle;
+}
+
+}
+
+class TestWine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void installsTheProgramFolderOfTheZip();
+    void installsForThePlayerAlone();
+    void registersItsUninstaller_data();
+    void registersItsUninstaller();
+    void registersTheSizeOfTheProgramFolder();
+    void shortcutStartsTheGameInThePlayersFolder();
+    void sixBySixGameIsWonAndItsTimeKept();
+    void tutorialShowsItsPicturesWithoutTheDesktopFolder();
+    void installedFirstTrackIsTheOpenTrack();
+    void gameLoadsEveryShippedDllAndNoOther();
+    void closingTheWindowEndsTheGame();
+    void uninstallerKeepsTheBestTimes();
+
+private:
+    QString programfolder() const { return localappdata + QStringLiteral("\\Programs\\Tessarine"); }
+    QString gamefolder() const { return localappdata + QStringLiteral("\\Tessarine"); }
+    QString shortcut() const;
+
+    // Windows of the game; under Wine without a window manager the first click
+    // on a window that is not active only activates it, so every press clicks
+    // the plain background first.
+    XWindow waitforwindow(const QString &title, const QString &notid = QString());
+    bool waitforwindowid(const QString &id);
+    QVector<XWindow> popups();
+    bool waitforpopups(int count);
+    void activate(const XWindow &window);
+    void press(const XWindow &window, QPoint client);
+    void press(const XWindow &window, const QRect &button) { press(window, button.center()); }
+    bool choosemode(int sizeindex, int tierindex);
+    Grid board(const XWindow &scene);
+    QImage look(const XWindow &window, const QString &label);
+
+    Desktop desktop;
+    WinePrefix prefix{desktop};
+    std::unique_ptr<WineGame> game;
+    QString localappdata;
+    QString appdata;
+    QTemporaryDir unpacked;     // the zip
+    QMap<QString, QString> registered;  // the values of the uninstaller's key after the installation
+    XWindow mainwindow;
+    QString besttime;
+};
+
+QString TestWine::shortcut() const
+{
+    return appdata + QStringLiteral("\\Microsoft\\Windows\\Start Menu\\Programs\\") + QStringLiteral(WINE_DISPLAY_NAME) + QStringLiteral(".lnk");
+}
+
+void TestWine::initTestCase()
+{
+    QDir(QStringLiteral(E2E_FAILURE_DIR)).removeRecursively();
+    QVERIFY2(desktop.isRunning(), "no X server");
+    QVERIFY2(prefix.create(), "Wine cannot set up a fresh prefix");
+    localappdata = prefix.variable(QStringLiteral("LOCALAPPDATA"));
+    appdata = prefix.variable(QStringLiteral("APPDATA"));
+    QVERIFY(localappdata.startsWith(QLatin1String("C:\\")));
+    QVERIFY(appdata.startsWith(QLatin1String("C:\\")));
+
+    QProcess unzip;
+    unzip.setWorkingDirectory(unpacked.path());
+    unzip.start(QStringLiteral(WINE_CMAKE), {QStringLiteral("-E"), QStringLiteral("tar"), QStringLiteral("xf"), QStringLiteral(WINE_ZIP)});
+    QVERIFY2(unzip.waitForFinished(60000) && unzip.exitCode() == 0, WINE_ZIP);
+
+    QVERIFY2(prefix.run({QStringLiteral(WINE_INSTALLER), QStringLiteral("/S")}) && prefix.waitidle(), "the silent installer failed");
+    registered = prefix.registrykey(QStringLiteral("HKCU\\") + uninstallkey);
+}
+
+void TestWine::cleanup()
+{
+    if (!QTest::currentTestFailed())
+        return;
+    const QString folder = QStringLiteral(E2E_FAILURE_DIR "/") + QString::fromLatin1(QTest::currentTestFunction());
+    desktop.screenshot(QStringLiteral("at-the-end"));
+    desktop.savescreenshots(folder);
+    if (game) {
+        QFile log(QDir(folder).filePath(QStringLiteral("game.log")));
+        if (log.open(QIODevice::WriteOnly))
+            log.write(game->log());
+    }
+    qInfo().noquote() << "The last screenshots and the game's log are in" << folder;
+}
+
+void TestWine::installsTheProgramFolderOfTheZip()
+{
+    const QString zipfolder = QDir(unpacked.path()).filePath(QStringLiteral("tessarine-" WINE_VERSION "-win64"));
+    QMap<QString, QByteArray> expected = filesbeneath(zipfolder);
+    QVERIFY(expected.contains(QStringLiteral("tessarine.exe")));
+    QMap<QString, QByteArray> installed = filesbeneath(prefix.unixpath(programfolder()));
+    QVERIFY2(installed.remove(QStringLiteral("uninstall.exe")) == 1, "no uninstaller");
+    QCOMPARE(installed.keys(), expected.keys());
+    for (auto file = expected.cbegin(); file != expected.cend(); ++file)
+        QVERIFY2(installed.value(file.key()) == file.value(), qPrintable(file.key()));
+}
+
+void TestWine::installsForThePlayerAlone()
+{
+    for (const char *machinewide : {"C:\\Program Files\\Tessarine", "C:\\Program Files (x86)\\Tessarine"})
+        QVERIFY2(!QFileInfo::exists(prefix.unixpath(QString::fromLatin1(machinewide))), machinewide);
+    QVERIFY(prefix.registrykey(QStringLiteral("HKLM\\") + uninstallkey).isEmpty());
+    QCOMPARE(namesin(prefix.unixpath(gamefolder())), QStringList{"play"});
+    QVERIFY(namesin(prefix.unixpath(gamefolder() + QStringLiteral("\\play"))).isEmpty());
+    QVERIFY(QFileInfo(prefix.unixpath(shortcut())).isFile());
+}
+
+void TestWine::registersItsUninstaller_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    const QString uninstaller = QLatin1Char('"') + programfolder() + QStringLiteral("\\uninstall.exe\"");
+    QTest::newRow("DisplayName") << "DisplayName" << QStringLiteral(WINE_DISPLAY_NAME);
+    QTest::newRow("DisplayVersion") << "DisplayVersion" << QStringLiteral(WINE_VERSION);
+    QTest::newRow("Publisher") << "Publisher" << QStringLiteral(WINE_VENDOR);
+    QTest::newRow("DisplayIcon") << "DisplayIcon" << programfolder() + QStringLiteral("\\tessarine.exe,0");
+    QTest::newRow("InstallLocation") << "InstallLocation" << programfolder();
+    QTest::newRow("UninstallString") << "UninstallString" << uninstaller;
+    QTest::newRow("QuietUninstallString") << "QuietUninstallString" << uninstaller + QStringLiteral(" /S");
+    QTest::newRow("NoModify") << "NoModify" << "1";
+    QTest::newRow("NoRepair") << "NoRepair" << "1";
+}
+
+void TestWine::registersItsUninstaller()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    QVERIFY2(registered.contains(name), qPrintable(QStringList(registered.keys()).join(QLatin1Char(' '))));
+    QCOMPARE(registered.value(name), value);
+}
+
+void TestWine::registersTheSizeOfTheProgramFolder()
+{
+    qint64 bytes = 0;
+    const QMap<QString, QByteArray> files = filesbeneath(prefix.unixpath(programfolder()));
+    for (auto file = files.cbegin(); file != files.cend(); ++file)
+        bytes += QFileInfo(QDir(prefix.unixpath(programfolder())).filePath(file.key())).size();
+    // The installer adds up the files' sizes in KiB, rounding down.
+    const qint64 estimated = registered.value(QStringLiteral("EstimatedSize")).toLongLong();
+    QVERIFY2(estimated <= bytes / 1024 && estimated >= bytes / 1024 - files.size(), qPrintable(QString::number(estimated)));
+}
+
+void TestWine::shortcutStartsTheGameInThePlayersFolder()
+{
+    const ShellLink link = ShellLink::read(prefix.unixpath(shortcut()));
+    QCOMPARE(link.target, programfolder() + QStringLiteral("\\tessarine.exe"));
+    QCOMPARE(link.workingfolder, gamefolder() + QStringLiteral("\\play"));
+    QCOMPARE(link.arguments, QString());
+    QVERIFY(!link.description.isEmpty());
+    QCOMPARE(link.showcommand, 1);  // SW_SHOWNORMAL
+
+    game = std::make_unique<WineGame>(prefix);
+    QVERIFY(game->start(link.target, link.workingfolder));
+    mainwindow = waitforwindow(Layout::gametitle);
+    QVERIFY2(mainwindow.isValid(), "the game shows no window");
+    QCOMPARE(mainwindow.geometry.size(), Layout::windowsize);
+}
+
+void TestWine::sixBySixGameIsWonAndItsTimeKept()
+{
+    QVERIFY2(mainwindow.isValid(), "the game did not start");
+    QVERIFY(choosemode(1, 0));  // 中 / 低阶: 6 x 6, six clicks, record4.txt
+    press(mainwindow, Layout::startbutton);
+    const XWindow scene = waitforwindow(Layout::gametitle, mainwindow.id);
+    QVERIFY2(scene.isValid(), "no play scene");
+    QCOMPARE(scene.geometry, mainwindow.geometry);
+
+    const Grid black = board(scene);
+    QCOMPARE(black.size(), 6);
+    const QVector<Grid> ways = solutions(black);
+    QCOMPARE(ways.size(), 1);   // the 6 x 6 click matrix is invertible
+    QVERIFY2(ways.first().count() == 6, qPrintable(black.text()));
+
+    activate(scene);
+    QVector<QPoint> clicks;
+    for (const QPoint &square : ways.first().squares())
+        clicks.append(scene.centreof(Layout::cell(square.x(), square.y())));
+    desktop.clickall(clicks);
+    XWindow victory;
+    QVERIFY2(waitfor([&] {
+                 const QVector<XWindow> boxes = desktop.visiblewindows(Layout::victorytitle);
+                 victory = boxes.isEmpty() ? XWindow() : boxes.first();
+                 return victory.isValid();
+             }, windowmsecs),
+             "no victory box");
+    QVERIFY(desktop.run(QStringLiteral(E2E_CLOSEWINDOW), {victory.id}));
+    QVERIFY(waitfor([&] { return desktop.visiblewindows(Layout::victorytitle).isEmpty(); }));
+    QVERIFY2(waitforwindowid(scene.id), "the play scene went with the victory box");
+
+    // The best time is the frozen clock's text.
+    const QString record = prefix.unixpath(gamefolder() + QStringLiteral("\\record4.txt"));
+    QString shown;
+    QVERIFY2(waitfor([&] {
+                 shown = Screen::readclock(look(scene, QStringLiteral("frozen-clock")));
+                 return Screen::clockmsecs(shown) > 0 && filetext(record) == shown;
+             }, windowmsecs),
+             qPrintable(QStringLiteral("shown %1, kept %2").arg(shown, filetext(record))));
+    besttime = shown;
+    QCOMPARE(namesin(prefix.unixpath(gamefolder())), QStringList({"play", "record4.txt"}));
+    QCOMPARE(Screen::readclock(look(scene, QStringLiteral("still-frozen"))), besttime);
+
+    press(scene, Layout::backbutton);
+    QVERIFY2(waitforwindowid(mainwindow.id), "the back button does not bring the start screen back");
+}
+
+void TestWine::tutorialShowsItsPicturesWithoutTheDesktopFolder()
+{
+    QVERIFY2(mainwindow.isValid(), "the game did not start");
+    QVERIFY(!QFileInfo::exists(prefix.unixpath(QStringLiteral("C:\\Users\\yxo"))));
+    press(mainwindow, Layout::tutorialbutton);
+    const XWindow tutorial = waitforwindow(Layout::tutorialtitle);
+    QVERIFY2(tutorial.isValid(), "no tutorial window");
+    const struct { const char *file; QPoint position; } places[] = {
+        {"37.png", Layout::beforepicture}, {"38 .png", Layout::afterpicture}, {"图片2.png", Layout::decoration},
+    };
+    QVector<QPair<QImage, QRect>> pictures;
+    for (const auto &place : places) {
+        const QImage image = QImage(QStringLiteral(E2E_SOURCE_DIR "/resources/tutorial/") + QString::fromUtf8(place.file))
+                                 .convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!image.isNull());
+        pictures.append({image, QRect(place.position, image.size())});
+    }
+    int missing = -1;
+    const auto showsall = [&] {
+        const QImage shown = look(tutorial, QStringLiteral("tutorial"));
+        for (missing = 0; missing < pictures.size(); ++missing) {
+            const auto &picture = pictures[missing];
+            if (Screen::difference(shown.copy(picture.second), picture.first, picture.first) != 0)
+                return false;
+        }
+        return true;
+    };
+    QVERIFY2(waitfor(showsall, windowmsecs), missing < 3 ? places[missing].file : "");
+    press(tutorial, Layout::tutorialback);
+    QVERIFY2(waitforwindowid(mainwindow.id), "the back button does not bring the start screen back");
+}
+
+void TestWine::installedFirstTrackIsTheOpenTrack()
+{
+    QVERIFY2(game && game->isRunning(), "the game is not running");
+    const QString music = QFileInfo(prefix.unixpath(programfolder() + QStringLiteral("\\music"))).canonicalFilePath();
+    const QString first = QDir(music).filePath(QStringLiteral("01.mp3"));
+    QVERIFY(QFileInfo(first).isFile());
+    QStringList tracks;
+    QVERIFY2(waitfor([&] {
+                 tracks = game->openfiles().filter(QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(music) + QLatin1Char('/')));
+                 return tracks == QStringList{first};
+             }, windowmsecs),
+             qPrintable(tracks.join(QLatin1Char(' '))));
+}
+
+void TestWine::gameLoadsEveryShippedDllAndNoOther()
+{
+    QVERIFY2(game && game->isRunning(), "the game is not running");
+    QStringList shipped;
+    for (const QString &file : filesbeneath(prefix.unixpath(programfolder())).keys())
+        if (file.endsWith(QLatin1String(".dll"), Qt::CaseInsensitive))
+            shipped.append(programfolder() + QLatin1Char('\\') + QString(file).replace(QLatin1Char('/'), QLatin1Char('\\')));
+    QStringList loaded = game->loadeddlls();
+    QStringList unused;
+    for (const QString &dll : shipped)
+        if (!loaded.contains(dll, Qt::CaseInsensitive))
+            unused.append(dll);
+    QVERIFY2(unused.isEmpty(), qPrintable(QStringLiteral("shipped, never loaded: ") + unused.join(QLatin1Char(' '))));
+    QStringList foreign;
+    for (const QString &dll : loaded)
+        if (!shipped.contains(dll, Qt::CaseInsensitive))
+            foreign.append(dll);
+    QVERIFY2(foreign.isEmpty(), qPrintable(QStringLiteral("loaded from elsewhere: ") + foreign.join(QLatin1Char(' '))));
+}
+
+void TestWine::closingTheWindowEndsTheGame()
+{
+    QVERIFY2(game && game->isRunning(), "the game is not running");
+    QVERIFY(desktop.run(QStringLiteral(E2E_CLOSEWINDOW), {waitforwindow(Layout::gametitle).id}));
+    int exitcode = -1;
+    QVERIFY2(game->waitforexit(&exitcode), "the game goes on, or crashed");
+    QCOMPARE(exitcode, 0);
+}
+
+void TestWine::uninstallerKeepsTheBestTimes()
+{
+    QVERIFY2(!besttime.isEmpty(), "no game was won");
+    QVERIFY2(!game || !game->isRunning(), "the game still runs");
+    // The uninstaller copies itself away and goes on from there, so that it can remove itself.
+    const QString quiet = registered.value(QStringLiteral("QuietUninstallString"));
+    QVERIFY2(prefix.run(QProcess::splitCommand(quiet)) && prefix.waitidle(), qPrintable(quiet));
+    QVERIFY(!QFileInfo::exists(prefix.unixpath(programfolder())));
+    QVERIFY(!QFileInfo::exists(prefix.unixpath(shortcut())));
+    QVERIFY(prefix.registrykey(QStringLiteral("HKCU\\") + uninstallkey).isEmpty());
+    QCOMPARE(namesin(prefix.unixpath(gamefolder())), QStringList({"play", "record4.txt"}));
+    QCOMPARE(filetext(prefix.unixpath(gamefolder() + QStringLiteral("\\record4.txt"))), besttime);
+}
+
+XWindow TestWine::waitforwindow(const QString &title, const QString &notid)
+{
+    XWindow found;
+    waitfor([&] {
+        QVector<XWindow> windows = desktop.visiblewindows();
+        windows.erase(std::remove_if(windows.begin(), windows.end(), [](const XWindow &window) { return !isgamewindow(window); }),
+                      windows.end());
+        found = windows.size() == 1 && windows.first().title == title && windows.first().id != notid ? windows.first() : XWindow();
+        return found.isValid();
+    }, windowmsecs);
+    return found;
+}
+
+bool TestWine::waitforwindowid(const QString &id)
+{
+    return waitfor([&] {
+        const QVector<XWindow> windows = desktop.visiblewindows();
+        return std::count_if(windows.begin(), windows.end(), isgamewindow) == 1
+               && std::any_of(windows.begin(), windows.end(), [&](const XWindow &window) { return window.id == id; });
+    }, windowmsecs);
+}
+
+QVector<XWindow> TestWine::popups()
+{
+    QVector<XWindow> windows = desktop.visiblewindows();
+    windows.erase(std::remove_if(windows.begin(), windows.end(), [](const XWindow &window) {
+                      return isgamewindow(window) || window.title == Layout::victorytitle;
+                  }),
+                  windows.end());
+    return windows;
+}
+
+bool TestWine::waitforpopups(int count)
+{
+    return waitfor([&] { return popups().size() == count; });
+}
+
+void TestWine::activate(const XWindow &window)
+{
+    desktop.click(window.centreof(Layout::plainbackground));
+}
+
+void TestWine::press(const XWindow &window, QPoint client)
+{
+    activate(window);
+    desktop.click(window.at(client));
+}
+
+// The menu 游戏, then the size's item, then the tier's item of its submenu;
+// the items of a menu share its height evenly.
+bool TestWine::choosemode(int sizeindex, int tierindex)
+{
+    const auto item = [](const XWindow &menu, int index) {
+        const QRect area = menu.geometry;
+        return QPoint(area.center().x(), area.top() + area.height() * (2 * index + 1) / (2 * menuitems));
+    };
+    press(mainwindow, Layout::gamemenu);
+    if (!waitforpopups(1))
+        return false;
+    const XWindow menu = popups().first();
+    desktop.click(item(menu, sizeindex));
+    if (!waitforpopups(2))
+        return false;
+    for (const XWindow &submenu : popups())
+        if (submenu.id != menu.id)
+            desktop.click(item(submenu, tierindex));
+    return waitforpopups(0);
+}
+
+// The board once two screenshots in a row show the same whole board.
+Grid TestWine::board(const XWindow &scene)
+{
+    Grid previous;
+    Grid current;
+    const auto steady = [&] {
+        previous = current;
+        current = Screen::readboard(look(scene, QStringLiteral("board")));
+        return current.size() > 0 && current == previous;
+    };
+    return waitfor(steady, windowmsecs) ? current : Grid();
+}
+
+QImage TestWine::look(const XWindow &window, const QString &label)
+{
+    return Screen::clientarea(desktop.screenshot(label), window);
+}
+
+QTEST_GUILESS_MAIN(TestWine)
+#include "tst_wine_e2e.moc"
