@@ -26,3 +26,21 @@ private:
     QString unsupportedreason;
     void *savedsecurity = nullptr;  // the folder's access list before, on Windows
 };
+
+// How a write ended in a child process whose files may grow to `limit` bytes
+// only, the way a full disk stops a game's write. Where the system has no such
+// limit, unsupported says why.
+struct LimitedWrite
+{
+    enum Ending { reportedsuccess, reportedfailure, killedatlimit, otherwise };
+    Ending ending = otherwise;
+    QString unsupported;
+};
+
+// Runs `write` in a child process under the limit. With `fatal`, writing past
+// the limit kills the child, as it does by default on Linux; without, the
+// write fails.
+LimitedWrite runwithsizelimit(qint64 limit, bool fatal, bool (*write)());
+
+// A file that never ends when read, or why the system has none.
+QString endlessfile(QString *unsupported);

@@ -87,3 +87,16 @@ WriteProtection::~WriteProtection()
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     LocalFree(savedsecurity);
 }
+
+LimitedWrite runwithsizelimit(qint64, bool, bool (*)())
+{
+    LimitedWrite result;
+    result.unsupported = QStringLiteral("Windows has no per-process limit on the size of the files a program writes");
+    return result;
+}
+
+QString endlessfile(QString *unsupported)
+{
+    *unsupported = QStringLiteral("Windows has no file that never ends (its NUL device reads empty)");
+    return QString();
+}

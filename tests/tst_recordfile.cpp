@@ -5,11 +5,6 @@
 #include <QDir>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace {
 
 void putfile(const QString &path, const QByteArray &content)
@@ -178,7 +173,11 @@ void TestRecordFile::endlessFileIsUnreadable()
 {
     GameFolder folder;
     QVERIFY(folder.isValid());
-    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), folder.recordpath("record3.txt")));
+    QString unsupported;
+    const QString endless = endlessfile(&unsupported);
+    if (!unsupported.isEmpty())
+        QSKIP(qPrintable(unsupported));
+    QVERIFY(QFile::link(endless, folder.recordpath("record3.txt")));
     QString text = QStringLiteral("before");
     QVERIFY(!RecordFile(5, 15).read(&text));
     QCOMPARE(text, QStringLiteral("before"));
@@ -201,24 +200,13 @@ void TestRecordFile::interruptedWriteKeepsTheOldRecord()
     QVERIFY(folder.isValid());
     const QString path = folder.recordpath("record.txt");
     putfile(path, "00:01:00:000");
-    const pid_t game = fork();
-    QVERIFY(game >= 0);
-    if (game == 0) {
-        const rlimit nocore{0, 0};
-        setrlimit(RLIMIT_CORE, &nocore);
-        rlimit small{};
-        getrlimit(RLIMIT_FSIZE, &small);
-        small.rlim_cur = 5;
-        setrlimit(RLIMIT_FSIZE, &small);
-        std::signal(SIGXFSZ, dies ? SIG_DFL : SIG_IGN);
-        _exit(RecordFile(5, 5).write(QStringLiteral("00:00:30:000")) ? 0 : 1);
-    }
-    int status = 0;
-    QCOMPARE(waitpid(game, &status, 0), game);
+    const LimitedWrite write = runwithsizelimit(5, dies, [] { return RecordFile(5, 5).write(QStringLiteral("00:00:30:000")); });
+    if (!write.unsupported.isEmpty())
+        QSKIP(qPrintable(write.unsupported));
     if (dies)
-        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ, qPrintable(QString::number(status)));
+        QVERIFY2(write.ending == LimitedWrite::killedatlimit, "the game was not stopped at the limit");
     else
-        QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 1, "the failed write was reported as done");
+        QVERIFY2(write.ending == LimitedWrite::reportedfailure, "the failed write was reported as done");
     QCOMPARE(filecontent(path), QByteArray("00:01:00:000"));
 
     const RecordFile record(5, 5);
