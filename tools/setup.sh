@@ -15,12 +15,15 @@ packages=(
   libxdamage-dev time file dpkg-dev desktop-file-utils
 )
 
-# For the Windows build: MinGW-w64, Wine (with its 32-bit half, which NSIS
-# installers need), NSIS, and what building Qt from Debian's sources takes.
+# For the Windows build: what building Qt from Debian's sources takes,
+# MinGW-w64, NSIS, and Wine with its 32-bit half (NSIS installers are 32-bit
+# programs); under Wine, GStreamer decodes the MP3 files, and the tests draw
+# with the Chinese font.
 windows_packages=(
   build-essential cmake perl xz-utils dpkg-dev
-  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-  wine wine64 wine32:i386 nsis
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis
+  wine wine64 wine32:i386 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  fonts-wqy-microhei
 )
 
 usage() {
