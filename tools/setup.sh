@@ -22,15 +22,18 @@ test_packages=(
 build_jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 test_jobs=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 
-# For the Windows build: MinGW-w64, Wine (with its 32-bit half, which NSIS
-# installers need), NSIS, and what building Qt from Debian's sources takes.
+# For the Windows build: what building Qt from Debian's sources takes,
+# MinGW-w64, NSIS, and Wine with its 32-bit half (NSIS installers are 32-bit
+# programs); under Wine, GStreamer decodes the MP3 files, and the tests draw
+# with the Chinese font.
 windows_packages=(
   build-essential cmake perl xz-utils dpkg-dev
-  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-  wine wine64 wine32:i386 nsis
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis
+  wine wine64 wine32:i386 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  fonts-wqy-microhei
   # The end-to-end tests of the Windows packages: Linux programs that drive
   # the game under Wine on a private X server; wrestool reads the packages' resources.
-  qtbase5-dev libx11-dev xvfb xauth xdotool imagemagick fonts-wqy-microhei icoutils
+  qtbase5-dev libx11-dev xvfb xauth xdotool imagemagick icoutils
 )
 
 usage() {
