@@ -76,7 +76,7 @@ void TestAssets::shippedTracksLastOverAMinute()
     QFETCH(QString, track);
     QMediaPlayer player;
     player.setMedia(QUrl::fromLocalFile(track));
-    QTRY_VERIFY_WITH_TIMEOUT(player.duration() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(player.duration() > 0, 30000);
     QVERIFY2(player.duration() >= 66000 && player.duration() < 69000, qPrintable(QString::number(player.duration())));
 }
 

@@ -159,10 +159,7 @@ void TestRecordFile::onlyASmallFileIsRead()
     QFETCH(bool, readable);
     GameFolder folder;
     QVERIFY(folder.isValid());
-    QFile file(folder.recordpath("record3.txt"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QVERIFY(file.resize(size));
-    file.close();
+    putfile(folder.recordpath("record3.txt"), QByteArray(int(size), '0'));
     QString text = QStringLiteral("before");
     QCOMPARE(RecordFile(5, 15).read(&text), readable);
     QCOMPARE(text.size(), readable ? int(size) : 6);
