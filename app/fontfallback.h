@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The game's texts ask for the rounded Chinese face "幼圆"; where it is not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "glintegration.h"
 
 #include <QByteArray>

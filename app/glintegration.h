@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The game paints with the processor alone. Left to itself, Qt on X11 loads

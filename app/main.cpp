@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fontfallback.h"
 #include "glintegration.h"
 #include "mainwindow.h"

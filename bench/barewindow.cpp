@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor any Qt 5 widget program stands on: a bare fixed 1100 x 900 main
 // window, optionally with an idle 1 ms timer. The game is measured against it.
 #include <QApplication>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # CPU used by the game while a game runs (the millisecond clock ticking),
 # against a bare 1100 x 900 window with an idle 1 ms timer, side by side and
 # alternating so that machine noise cancels. Needs a built game (tools/setup.sh).

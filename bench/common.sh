@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared steps of the benchmark scripts: a private X server, the reference
 # program, and reading a process's CPU time.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts a program and prints two times in milliseconds from its start: when
 // the X server maps its first top-level window, and when the program first
 // draws into that window. Then it ends the program.

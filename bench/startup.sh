@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Start-up time and memory of the game against a bare fixed 1100 x 900 window,
 # alternating the two so that machine noise cancels:
 #  - start-up: milliseconds from exec to the first mapped window, and to the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installing the game and packaging it. The installed game finds its music
 # from its own folder, so an installed tree works wherever it is put:
 # `cmake --install --prefix`, a DESTDIR staging tree, the Debian package.

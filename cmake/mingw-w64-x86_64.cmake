@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-builds the game for 64-bit Windows with MinGW-w64 (the posix threading
 # variant, which Qt needs) and runs the cross-built tests under Wine.
 #

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Runs a cross-built Windows program under Wine, for CTest:
 #   wine-run.sh <Wine prefix> <folder of DLLs>... -- <program> [arguments]
 # The folders go on the program's PATH. The sound goes to ALSA's null device.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gameclock.h"
 
 #include <chrono>

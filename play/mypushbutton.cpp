@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "mypushbutton.h"
 
 MyPushButton::MyPushButton(QWidget *parent)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "playscene.h"
 
 #include "background.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "musicdriver.h"
 
 #include "mainwindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scenedriver.h"
 
 #include "mypushbutton.h"

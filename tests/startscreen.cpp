@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "startscreen.h"
 
 #include "jiaocheng.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "background.h"
 #include "jiaocheng.h"
 #include "mainwindow.h"

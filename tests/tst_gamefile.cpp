@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gamefile.h"
 #include "musicdriver.h"
 #include "musictracks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "jiaocheng.h"
 #include "mypushbutton.h"
 #include "playscene.h"

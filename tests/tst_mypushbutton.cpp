@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "mypushbutton.h"
 
 #include <QtTest>

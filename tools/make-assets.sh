@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Makes every picture and piece of music that Tessarine ships, from nothing
 # but drawing and synthesis commands: the window backgrounds, the sound
 # switch, the window icons, the tutorial's pictures and the background music.

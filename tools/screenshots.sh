@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Takes the screenshots in docs/ from the built game under a private X server.
 #   tools/screenshots.sh      (after tools/setup.sh has built the game)
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Sets up a Debian 12 machine for the game, builds it, and then either starts
 # the game (play) or runs every test (test). Installs only what is missing.
 set -euo pipefail

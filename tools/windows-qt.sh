@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds Qt 5.15 for 64-bit Windows with MinGW-w64 from Debian's own source
 # packages, once per machine, into a cache folder outside the checkout, and
 # prints the folder (the Qt prefix) as its last line. Reused while the Qt

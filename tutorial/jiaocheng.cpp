@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "jiaocheng.h"
 
 #include "background.h"

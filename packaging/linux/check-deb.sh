@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package and tries it as a player would: installs it with
 # apt-get, starts the game from the installed launcher as a new user of its
 # own under a private X server, checks that the window shows and the music

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs a build beneath a scratch prefix, not the one it was configured
 # with, and plays the part of a new player: the installed launcher must set up
 # the player's game folder, start the game there with the music installed

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package of a build into a scratch folder and puts it to
 # Debian's own checks: lintian (no error, no warning), the AppStream validator
 # (no error, no warning but the one of the component id), the desktop entry

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Linux install around the game of cmake/install.cmake: the launcher, the
 # tutorial pictures, the desktop entry with its icons and software-centre
 # metadata, the manual page, the copyright and changelog, and the Debian

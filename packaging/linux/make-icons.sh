@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Makes the desktop icons, one PNG for each hicolor size, from the window icon
 # resources/image/icon.ico. Run it again whenever that icon changes; the same
 # ImageMagick gives byte-identical files on every run.

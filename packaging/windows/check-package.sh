@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks the Windows packages. The installer asks Windows for no administrator
 # rights. The program folder in the zip is as a player's Windows would load
 # it: the game is a 64-bit GUI program with its icon and version information;

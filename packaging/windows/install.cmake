@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Windows program and its packages: the executable's icon and version
 # information, the program folder with exactly what the game loads, and the
 # installer and the zip that carry it (cpack -G "NSIS;ZIP").

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Tests of the Windows packages. package_windows makes the installer and the
 # zip as a release does (cpack), and leaves them in the build folder; the
 # others take them from there:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Asks a window to close the way a window manager does when its close button
 // is pressed: a WM_PROTOCOLS client message carrying WM_DELETE_WINDOW. Refuses
 // a window that does not take part in that protocol.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "expectedboard.h"
 
 void ExpectedBoard::choosemode(int size, int tier)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Windows packages as a player meets them, under Wine on a private X
 // server, in a fresh Wine prefix: the installer installs silently, the game
 // starts as its Start-menu shortcut starts it, a 6 x 6 game is won from what

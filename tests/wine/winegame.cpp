@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "winegame.h"
 
 #include "desktop.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The seven window backgrounds. They sit behind black text and flat buttons
 # almost everywhere, so each scene stays light and low in contrast.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared helpers for the asset generator: the drawing tools by full path and
 # deterministic number sources.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The six pieces of background music, written out as scores for synth.sh.
 # Every piece function takes the MP3 to write and a scratch folder.
 

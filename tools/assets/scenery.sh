@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Drawing steps for the scenic window backgrounds: every step reads the
 # picture being built, adds one element and writes it back.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The small pictures: the sound switch, the window icons and the tutorial's
 # board pictures.
 

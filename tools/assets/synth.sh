@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A small note sequencer on top of sox: a voice is a line of notes, every
 # note is synthesised once into a cache and the notes are joined end to end.
 #
