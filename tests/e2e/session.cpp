@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "session.h"
 
+#include "gamewindows.h"
 #include "layout.h"
 #include "screen.h"
 
@@ -26,11 +27,6 @@ void writefile(const QString &path, const QByteArray &content)
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
         file.write(content);
-}
-
-bool isgamewindow(const XWindow &window)
-{
-    return window.title == Layout::gametitle || window.title == Layout::tutorialtitle;
 }
 
 }
@@ -79,10 +75,7 @@ void Session::finish()
 
 QVector<XWindow> Session::gamewindows()
 {
-    QVector<XWindow> windows = desktop.visiblewindows();
-    windows.erase(std::remove_if(windows.begin(), windows.end(), [](const XWindow &window) { return !isgamewindow(window); }),
-                  windows.end());
-    return windows;
+    return ::gamewindows(desktop);
 }
 
 XWindow Session::waitforwindow(Window which)
@@ -146,12 +139,7 @@ XWindow Session::back(const XWindow &from)
 
 QVector<XWindow> Session::popups()
 {
-    QVector<XWindow> windows = desktop.visiblewindows();
-    windows.erase(std::remove_if(windows.begin(), windows.end(), [](const XWindow &window) {
-                      return isgamewindow(window) || window.title == Layout::victorytitle;
-                  }),
-                  windows.end());
-    return windows;
+    return ::popups(desktop);
 }
 
 bool Session::waitforpopups(int count)

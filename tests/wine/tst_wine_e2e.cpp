@@ -8,6 +8,7 @@
 // program and keeps the best times. The steps run in order on one installation.
 
 #include "desktop.h"
+#include "gamewindows.h"
 #include "grid.h"
 #include "layout.h"
 #include "screen.h"
@@ -52,11 +53,6 @@ QString filetext(const QString &path)
 QStringList namesin(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-bool isgamewindow(const XWindow &window)
-{
-    return window.title == Layout::gametitle || window.title == Layout::tutorialtitle;
 }
 
 }
@@ -364,9 +360,7 @@ XWindow TestWine::waitforwindow(const QString &title, const QString &notid)
 {
     XWindow found;
     waitfor([&] {
-        QVector<XWindow> windows = desktop.visiblewindows();
-        windows.erase(std::remove_if(windows.begin(), windows.end(), [](const XWindow &window) { return !isgamewindow(window); }),
-                      windows.end());
+        const QVector<XWindow> windows = gamewindows(desktop);
         found = windows.size() == 1 && windows.first().title == title && windows.first().id != notid ? windows.first() : XWindow();
         return found.isValid();
     }, windowmsecs);
@@ -384,12 +378,7 @@ bool TestWine::waitforwindowid(const QString &id)
 
 QVector<XWindow> TestWine::popups()
 {
-    QVector<XWindow> windows = desktop.visiblewindows();
-    windows.erase(std::remove_if(windows.begin(), windows.end(), [](const XWindow &window) {
-                      return isgamewindow(window) || window.title == Layout::victorytitle;
-                  }),
-                  windows.end());
-    return windows;
+    return ::popups(desktop);
 }
 
 bool TestWine::waitforpopups(int count)
