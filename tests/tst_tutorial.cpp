@@ -31,55 +31,6 @@ QPixmap pictureof(const QLabel *label)
 const char *const picturenames[] = {"37.png", "38 .png", "图片2.png"};
 const QRect pictureplaces[] = {QRect(100, 360, 300, 300), QRect(640, 360, 300, 300), QRect(950, 750, 150, 150)};
 
-// The folder the rules window reads its pictures from: "C:/Users/yxo/Desktop"
-// beneath the working directory where that path is relative (Linux), the
-// folder on drive C: where it is absolute (Windows). Pictures that lie there
-// already are moved aside while the test runs, and the folders it made go.
-class PictureFolder
-{
-public:
-    PictureFolder()
-        : path(QDir::current().absoluteFilePath(QStringLiteral("C:/Users/yxo/Desktop")))
-    {
-        for (QString folder = path; !QFileInfo::exists(folder); folder = QFileInfo(folder).path())
-            made.append(folder);
-        valid = QDir().mkpath(path);
-        for (const char *name : picturenames) {
-            if (!valid || !QFileInfo::exists(file(name)))
-                continue;
-            valid = QFile::rename(file(name), file(name) + aside);
-            if (valid)
-                movedaside.append(file(name));
-        }
-    }
-
-    // What the test put there goes (nothing, if the set-up failed), and what
-    // was moved aside comes back.
-    ~PictureFolder()
-    {
-        if (valid)
-            for (const char *name : picturenames)
-                QFile::remove(file(name));
-        for (const QString &moved : movedaside)
-            QFile::rename(moved + aside, moved);
-        for (const QString &folder : made)
-            QDir().rmdir(folder);
-    }
-
-    PictureFolder(const PictureFolder &) = delete;
-    PictureFolder &operator=(const PictureFolder &) = delete;
-
-    bool isValid() const { return valid; }
-    QString file(const char *name) const { return path + QLatin1Char('/') + QString::fromUtf8(name); }
-
-private:
-    const QString aside = QStringLiteral(".moved-aside");
-    QString path;
-    QStringList made;
-    QStringList movedaside;
-    bool valid = false;
-};
-
 // A picture no other is mistaken for: its own size, colour and a diagonal.
 QImage ownpicture(int index)
 {
@@ -192,17 +143,22 @@ void TestTutorial::picturesAtThePathsWinOverTheCompiledInCopies()
     QFETCH(QVector<AtPath>, atpaths);
     GameFolder folder;
     QVERIFY(folder.isValid());
-    PictureFolder pictures;
-    QVERIFY(pictures.isValid());
     for (int index = 0; index < 3; ++index) {
-        const QString path = pictures.file(picturenames[index]);
-        if (atpaths[index] == AtPath::ownpicture)
-            QVERIFY(ownpicture(index).save(path, "PNG"));
-        if (atpaths[index] == AtPath::nopicture) {
-            QFile file(path);
+        // Beneath the game folder on Linux, on drive C: on Windows.
+        const QString path = QStringLiteral("C:/Users/yxo/Desktop/") + QString::fromUtf8(picturenames[index]);
+        const QString source = folder.recordpath(QStringLiteral("picture%1").arg(index));
+        if (atpaths[index] == AtPath::nothing) {
+            QVERIFY2(!QFileInfo::exists(path), qPrintable(path + QStringLiteral(" is left over")));
+            continue;
+        }
+        if (atpaths[index] == AtPath::ownpicture) {
+            QVERIFY(ownpicture(index).save(source, "PNG"));
+        } else {
+            QFile file(source);
             QVERIFY(file.open(QIODevice::WriteOnly));
             QVERIFY(file.write("not a picture\n") > 0);
         }
+        QVERIFY(folder.place(path, source));
     }
 
     JiaoCheng tutorial(nullptr);
