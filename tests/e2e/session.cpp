@@ -194,14 +194,7 @@ bool Session::choosemode(int sizeindex, int tierindex, Input input)
 
 Grid Session::board(const XWindow &scene)
 {
-    Grid previous;
-    Grid current;
-    const auto steady = [&] {
-        previous = current;
-        current = Screen::readboard(look(scene, QStringLiteral("board")));
-        return current.size() > 0 && current == previous;
-    };
-    return waitfor(steady) ? current : Grid();
+    return steadyboard([&] { return look(scene, QStringLiteral("board")); });
 }
 
 bool Session::waitforboard(const XWindow &scene, const Grid &expected)

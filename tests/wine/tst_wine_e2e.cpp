@@ -418,17 +418,9 @@ bool TestWine::choosemode(int sizeindex, int tierindex)
     return waitforpopups(0);
 }
 
-// The board once two screenshots in a row show the same whole board.
 Grid TestWine::board(const XWindow &scene)
 {
-    Grid previous;
-    Grid current;
-    const auto steady = [&] {
-        previous = current;
-        current = Screen::readboard(look(scene, QStringLiteral("board")));
-        return current.size() > 0 && current == previous;
-    };
-    return waitfor(steady, windowmsecs) ? current : Grid();
+    return steadyboard([&] { return look(scene, QStringLiteral("board")); }, windowmsecs);
 }
 
 QImage TestWine::look(const XWindow &window, const QString &label)
