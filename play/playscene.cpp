@@ -303,7 +303,9 @@ void PlayScene::updaterecord()
     qDebug() << order;
     if (!record.exists())
         return;
-    if (!recordtext.isEmpty() && order >= 0)
+    // A file that holds no time (a crash can leave zero bytes, an editor
+    // anything) is no record: the win replaces it.
+    if (RecordFile::holdstime(recordtext) && order >= 0)
         return;
     record.write(timetext);
     QString text;

@@ -1,11 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "recordfile.h"
 
+#include "fileentry.h"
+
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTextStream>
 
 namespace {
+
+// A new record is written to "<record>.XXXXXX" beside the record, six letters
+// (the names Qt's own save files use, so that what an older version of the
+// game left is found too), and renamed into place.
+constexpr int temporaryletters = 6;
 
 QString recordpath(int n, int k)
 {
@@ -20,6 +30,15 @@ QString recordpath(int n, int k)
     return QString();
 }
 
+QString randomletters(int count)
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    QString text;
+    for (int index = 0; index < count; ++index)
+        text += QLatin1Char(letters[QRandomGenerator::global()->bounded(52)]);
+    return text;
+}
+
 }
 
 RecordFile::RecordFile(int n, int k)
@@ -29,8 +48,8 @@ RecordFile::RecordFile(int n, int k)
 
 bool RecordFile::read(QString *text) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!FileEntry::openregular(&file, path))
         return false;
     const QByteArray content = file.read(maxbytes + 1);
     if (content.size() > maxbytes)
@@ -42,15 +61,65 @@ bool RecordFile::read(QString *text) const
 
 bool RecordFile::write(const QString &text) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    removeleftovers();
+    if (!replaceable())
         return false;
-    QTextStream out(&file);
+    QFile temporary;
+    if (!createtemporary(&temporary))
+        return false;
+    QTextStream out(&temporary);
     out << text;
     out.flush();
-    // QSaveFile commits a write that stopped halfway (a full disk, a file size
-    // limit) as if it were whole; such a file must not replace the record.
-    if (out.status() != QTextStream::Ok || !file.flush() || file.error() != QFileDevice::NoError)
-        return false;
-    return file.commit();
+    // A write that stopped halfway (a full disk, a file size limit) must not
+    // replace the record.
+    bool whole = out.status() == QTextStream::Ok && temporary.flush();
+    temporary.close();
+    whole = whole && temporary.error() == QFileDevice::NoError;
+    if (whole && FileEntry::renameover(temporary.fileName(), path))
+        return true;
+    temporary.remove();
+    return false;
+}
+
+bool RecordFile::holdstime(const QString &text)
+{
+    static const QRegularExpression time(QStringLiteral("\\A([01][0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9]:[0-9]{3}(\\r?\\n)?\\z"));
+    return time.match(text).hasMatch();
+}
+
+// A write-protected record keeps its time, as it would if it were written in place.
+bool RecordFile::replaceable() const
+{
+    const QFileInfo entry(path);
+    if (entry.isSymLink())
+        return true;
+    return !entry.exists() || (entry.isFile() && entry.isWritable());
+}
+
+bool RecordFile::createtemporary(QFile *file) const
+{
+    // Another file of the name would only be a rare coincidence; a few tries are plenty.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        file->setFileName(path + QLatin1Char('.') + randomletters(temporaryletters));
+        if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return true;
+    }
+    return false;
+}
+
+// A game killed between writing a record and renaming it into place leaves
+// its temporary file behind; the next write of the same record removes it.
+void RecordFile::removeleftovers() const
+{
+    const QFileInfo record(path);
+    const QString name = record.fileName();
+    const QRegularExpression leftover(QStringLiteral("\\A%1\\.[A-Za-z]{%2}\\z")
+                                          .arg(QRegularExpression::escape(name)).arg(temporaryletters));
+    const QDir folder = record.dir();
+    const QStringList candidates = folder.entryList({name + QStringLiteral(".*")}, QDir::Files);
+    for (const QString &candidate : candidates) {
+        const QFileInfo entry(folder.filePath(candidate));
+        if (leftover.match(candidate).hasMatch() && !entry.isSymLink() && entry.isFile())
+            QFile::remove(entry.filePath());
+    }
 }

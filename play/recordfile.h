@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class QFile;
+
 // The best-time file of one mode. The paths are relative to the working
 // directory, so the files lie in its parent.
 class RecordFile
@@ -17,10 +19,23 @@ public:
     // not read at all and counts as unreadable.
     static constexpr qint64 maxbytes = 1024;
 
+    // Only a regular file is read: a link, a pipe, a device or a folder at the
+    // path counts as unreadable.
     bool read(QString *text) const;
-    // Replaces the file as a whole: a failed write leaves the old record in place.
+    // Replaces the file's own folder entry as a whole, never what a link there
+    // names: a failed write leaves the old record in place. Anything but a
+    // regular file or a link at the path is left alone and the write fails.
     bool write(const QString &text) const;
 
+    // Whether a text read from a record file is a time that a win can be
+    // compared with: "hh:mm:ss:zzz" with valid fields, and at most a line end
+    // after it, as an editor adds.
+    static bool holdstime(const QString &text);
+
 private:
+    bool replaceable() const;
+    bool createtemporary(QFile *file) const;
+    void removeleftovers() const;
+
     QString path;
 };

@@ -502,17 +502,22 @@ void TestPlayScene::recordIsReplacedOnlyByABetterTime_data()
     QTest::addColumn<QByteArray>("held");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("wintime");
-    QTest::addColumn<QByteArray>("stored");
-    QTest::newRow("better") << QByteArray("00:02:00:000") << "00:02:00:000" << "00:01:59:999" << QByteArray("00:01:59:999");
-    QTest::newRow("slower") << QByteArray("00:02:00:000") << "00:02:00:000" << "00:02:00:001" << QByteArray("00:02:00:000");
-    QTest::newRow("equal") << QByteArray("00:02:00:000") << "00:02:00:000" << "00:02:00:000" << QByteArray("00:02:00:000");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("better") << QByteArray("00:02:00:000") << "00:02:00:000" << "00:01:59:999" << true;
+    QTest::newRow("slower") << QByteArray("00:02:00:000") << "00:02:00:000" << "00:02:00:001" << false;
+    QTest::newRow("equal") << QByteArray("00:02:00:000") << "00:02:00:000" << "00:02:00:000" << false;
     // Rewritten, the file would hold the 12 bytes of the time: an equal time writes nothing.
     const QByteArray utf16("\xff\xfe" "0\0" "0\0" ":\0" "0\0" "2\0" ":\0" "0\0" "0\0" ":\0" "0\0" "0\0" "0\0", 26);
-    QTest::newRow("equal, held in UTF-16") << utf16 << "00:02:00:000" << "00:02:00:000" << utf16;
-    QTest::newRow("empty file") << QByteArray() << "" << "05:00:00:000" << QByteArray("05:00:00:000");
-    QTest::newRow("line end added by hand") << QByteArray("00:01:00:000\n") << "00:01:00:000\n" << "00:01:00:000" << QByteArray("00:01:00:000");
+    QTest::newRow("equal, held in UTF-16") << utf16 << "00:02:00:000" << "00:02:00:000" << false;
+    QTest::newRow("empty file") << QByteArray() << "" << "05:00:00:000" << true;
+    QTest::newRow("line end added by hand") << QByteArray("00:01:00:000\n") << "00:01:00:000\n" << "00:01:00:000" << true;
+    QTest::newRow("slower than a time with a line end") << QByteArray("00:01:00:000\n") << "00:01:00:000\n" << "00:01:00:001" << false;
     QTest::newRow("file above the size bound") << QByteArray("00:00:00:001").append(RecordFile::maxbytes, ' ') << ""
-                                               << "00:02:00:000" << QByteArray("00:02:00:000");
+                                               << "00:02:00:000" << true;
+    // Texts that sort before every time but are none.
+    QTest::newRow("a digit") << QByteArray("0") << "0" << "00:02:00:000" << true;
+    QTest::newRow("twelve NUL bytes") << QByteArray(12, '\0') << QString(12, QChar(0)) << "00:02:00:000" << true;
+    QTest::newRow("a space before a time") << QByteArray(" 00:10:00:000") << " 00:10:00:000" << "00:20:00:000" << true;
 }
 
 void TestPlayScene::recordIsReplacedOnlyByABetterTime()
@@ -520,7 +525,7 @@ void TestPlayScene::recordIsReplacedOnlyByABetterTime()
     QFETCH(QByteArray, held);
     QFETCH(QString, shown);
     QFETCH(QString, wintime);
-    QFETCH(QByteArray, stored);
+    QFETCH(bool, replaced);
     putfile(folder->recordpath("record8.txt"), held);
     start(*scene, 7, 14);
     QCOMPARE(scene->bestlabel->text(), shown);
@@ -528,13 +533,11 @@ void TestPlayScene::recordIsReplacedOnlyByABetterTime()
     scene->timetext = wintime;
     log->clear();
     clicksolution(*scene);
-    QCOMPARE(filecontent(folder->recordpath("record8.txt")), stored);
-    const int order = wintime.compare(shown);
-    const bool replaced = shown.isEmpty() || order < 0;
-    QCOMPARE(scene->bestlabel->text(), replaced ? QString::fromLatin1(stored) : shown);
-    QStringList expected{QString::number(order)};
+    QCOMPARE(filecontent(folder->recordpath("record8.txt")), replaced ? wintime.toLatin1() : held);
+    QCOMPARE(scene->bestlabel->text(), replaced ? wintime : shown);
+    QStringList expected{QString::number(wintime.compare(shown))};
     if (replaced)
-        expected << QStringLiteral("\"%1\"").arg(QString::fromLatin1(stored));
+        expected << QStringLiteral("\"%1\"").arg(wintime);
     QCOMPARE(log->lines(), expected);
 }
 

@@ -2,9 +2,16 @@
 #include "gamefolder.h"
 #include "protect.h"
 #include "recordfile.h"
+#include "specialfile.h"
 
 #include <QDir>
 #include <QtTest>
+
+#include <functional>
+#include <future>
+#include <memory>
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -21,6 +28,36 @@ QByteArray filecontent(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray("<unreadable>");
     return file.readAll();
+}
+
+// What a folder holds, name by name: a file's content, "<link>" or "<other>".
+QMap<QString, QByteArray> snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> entries;
+    const QDir dir(folder);
+    for (const QFileInfo &entry : dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (entry.isSymLink())
+            entries.insert(entry.fileName(), "<link>");
+        else if (entry.isFile())
+            entries.insert(entry.fileName(), filecontent(entry.filePath()));
+        else
+            entries.insert(entry.fileName(), "<other>");
+    }
+    return entries;
+}
+
+// Runs `operation` on a thread of its own and gives its result, or nothing
+// when it has not returned within ten seconds: an open that waits for a
+// pipe's writer then fails the test instead of hanging it. The thread is left
+// to the end of the process.
+std::optional<bool> within10s(std::function<bool()> operation)
+{
+    auto result = std::make_shared<std::promise<bool>>();
+    std::future<bool> done = result->get_future();
+    std::thread([result, operation] { result->set_value(operation()); }).detach();
+    if (done.wait_for(std::chrono::seconds(10)) != std::future_status::ready)
+        return std::nullopt;
+    return done.get();
 }
 
 }
@@ -43,6 +80,10 @@ private slots:
     void endlessFileIsUnreadable();
     void interruptedWriteKeepsTheOldRecord_data();
     void interruptedWriteKeepsTheOldRecord();
+    void onlyTheRecordsOwnEntryChanges_data();
+    void onlyTheRecordsOwnEntryChanges();
+    void recordHoldsATimeOnlyWhenWellFormed_data();
+    void recordHoldsATimeOnlyWhenWellFormed();
 };
 
 void TestRecordFile::eachModeHasItsFile_data()
@@ -213,6 +254,109 @@ void TestRecordFile::interruptedWriteKeepsTheOldRecord()
     QCOMPARE(text, QStringLiteral("00:01:00:000"));
     QVERIFY(record.write(QStringLiteral("00:00:30:000")));
     QCOMPARE(filecontent(path), QByteArray("00:00:30:000"));
+}
+
+void TestRecordFile::onlyTheRecordsOwnEntryChanges_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("link to a file elsewhere") << "link" << false << true;
+    QTest::newRow("dangling link") << "dangling" << false << true;
+    QTest::newRow("named pipe") << "pipe" << false << false;
+    QTest::newRow("device node") << "device" << false << false;
+    QTest::newRow("folder") << "folder" << false << false;
+    QTest::newRow("leftover of a killed write") << "leftover" << true << true;
+}
+
+// A win writes "00:00:01:554" to the record of 5 x 5, 5 squares, whose path
+// holds the entry. Whatever lies elsewhere, or beside the record, stays as it
+// was; only a killed write's own temporary file goes.
+void TestRecordFile::onlyTheRecordsOwnEntryChanges()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, readable);
+    QFETCH(bool, replaced);
+    GameFolder folder;
+    QVERIFY(folder.isValid());
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    putfile(elsewhere.filePath("bashrc"), "alias ls='ls -F'\n");
+    const QString path = folder.recordpath("record.txt");
+    QString problem;
+    if (entry == "link")
+        problem = SpecialFile::makelink(elsewhere.filePath("bashrc"), path);
+    else if (entry == "dangling")
+        problem = SpecialFile::makelink(elsewhere.filePath("missing"), path);
+    else if (entry == "pipe")
+        problem = SpecialFile::makepipe(path);
+    else if (entry == "device")
+        problem = SpecialFile::makedevice(path);
+    else if (entry == "folder")
+        QVERIFY(QDir().mkpath(path));
+    else {
+        putfile(path, "00:01:00:000");
+        putfile(path + ".QbxGmS", "00:00:30:000");
+        for (const char *neighbour : {".QbxGm", ".QbxGmSx", ".Qbx0mS", ".QbxGmS.bak", "QbxGmS"})
+            putfile(path + neighbour, "kept");
+        putfile(folder.recordpath("record2.txt.QbxGmS"), "00:00:40:000");
+        QVERIFY(QDir().mkpath(path + ".FolDer"));
+        problem = SpecialFile::makelink(elsewhere.filePath("bashrc"), path + ".LinkEd");
+    }
+    if (SpecialFile::unsupported(problem))
+        QSKIP(qPrintable(problem));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QMap<QString, QByteArray> expected = snapshot(folder.recordpath(""));
+    const QMap<QString, QByteArray> outside = snapshot(elsewhere.path());
+
+    const RecordFile record(5, 5);
+    auto text = std::make_shared<QString>(QStringLiteral("before"));
+    const std::optional<bool> read = within10s([record, text] { return record.read(text.get()); });
+    QVERIFY2(read, "reading the record did not return");
+    QCOMPARE(*read, readable);
+    QCOMPARE(*text, readable ? QStringLiteral("00:01:00:000") : QStringLiteral("before"));
+
+    const std::optional<bool> written = within10s([record] { return record.write(QStringLiteral("00:00:01:554")); });
+    QVERIFY2(written, "writing the record did not return");
+    QCOMPARE(*written, replaced);
+    if (replaced) {
+        expected.insert("record.txt", "00:00:01:554");
+        expected.remove("record.txt.QbxGmS");
+    }
+    QCOMPARE(snapshot(folder.recordpath("")), expected);
+    QCOMPARE(snapshot(elsewhere.path()), outside);
+}
+
+void TestRecordFile::recordHoldsATimeOnlyWhenWellFormed_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("time");
+    QTest::newRow("as the game writes it") << "00:01:07:250" << true;
+    QTest::newRow("shortest") << "00:00:00:000" << true;
+    QTest::newRow("longest") << "23:59:59:999" << true;
+    QTest::newRow("line end added by hand") << "00:01:00:000\n" << true;
+    QTest::newRow("line end of Windows") << "00:01:00:000\r\n" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("a digit") << "0" << false;
+    QTest::newRow("twelve NUL bytes") << QString(12, QChar(0)) << false;
+    QTest::newRow("a space before") << " 00:10:00:000" << false;
+    QTest::newRow("a space after") << "00:10:00:000 " << false;
+    QTest::newRow("two line ends") << "00:01:00:000\n\n" << false;
+    QTest::newRow("a digit short") << "00:10:00:00" << false;
+    QTest::newRow("a digit more") << "00:10:00:0000" << false;
+    QTest::newRow("a day") << "24:00:00:000" << false;
+    QTest::newRow("sixty minutes") << "00:60:00:000" << false;
+    QTest::newRow("sixty seconds") << "00:00:60:000" << false;
+    QTest::newRow("a letter") << "00:0a:00:000" << false;
+    QTest::newRow("dots") << "00.01.00.000" << false;
+    QTest::newRow("digits of another script") << QStringLiteral("٠٠:٠١:٠٠:٠٠٠") << false;
+}
+
+void TestRecordFile::recordHoldsATimeOnlyWhenWellFormed()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, time);
+    QCOMPARE(RecordFile::holdstime(text), time);
 }
 
 QTEST_GUILESS_MAIN(TestRecordFile)
