@@ -28,9 +28,14 @@ void Board::resetboard()
         }
 }
 
+// Within one second the generator goes on where it stopped instead of
+// starting again, so that puzzles dealt in quick succession differ.
 void Board::seed(unsigned secondsofday)
 {
+    if (seededsecond == secondsofday)
+        return;
     random.seed(secondsofday);
+    seededsecond = secondsofday;
 }
 
 void Board::drawscramble()
@@ -60,6 +65,31 @@ void Board::replayscramble()
                 toggle(i, j);
             solution[i][j] = scramble[i][j];
         }
+}
+
+// A new puzzle never repeats the one it replaces: while its board is the
+// replaced puzzle's starting board, it is drawn again from the same generator.
+// With no square or every square to mark, a mode has one puzzle only.
+void Board::redrawifsame(const Board &replaced)
+{
+    if (replaced.n != n || k == 0 || k == n * n)
+        return;
+    Board replacedstart = replaced;
+    replacedstart.restore();
+    while (sameboard(replacedstart)) {
+        resetboard();
+        drawscramble();
+        replayscramble();
+    }
+}
+
+bool Board::sameboard(const Board &other) const
+{
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            if (board[i][j] != other.board[i][j])
+                return false;
+    return true;
 }
 
 void Board::restore()

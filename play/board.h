@@ -32,6 +32,7 @@ public:
     void drawscramble();
     void randomscramble(unsigned secondsofday);
     void replayscramble();
+    void redrawifsame(const Board &replaced);
     void restore();
     void click(int i, int j);
     bool allwhite() const;
@@ -39,6 +40,8 @@ public:
 
 private:
     void invert(int i, int j);
+    bool sameboard(const Board &other) const;
 
     std::mt19937 random;
+    std::optional<unsigned> seededsecond;      // the second the generator was last seeded with
 };

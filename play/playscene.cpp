@@ -23,7 +23,7 @@ constexpr int clockinterval = 1;    // ms between refreshes of the time text
 // millisecond digits cannot be read at any rate.
 constexpr int framemsecs = 33;
 
-unsigned secondsofday()
+unsigned localsecondsofday()
 {
     return static_cast<unsigned>(QTime(0, 0, 0, 0).secsTo(QTime::currentTime()));
 }
@@ -39,6 +39,7 @@ QFont scenefont()
 
 PlayScene::PlayScene(QWidget *parent)
     : QMainWindow(parent)
+    , secondsofday(localsecondsofday)
 {
     qDebug() << hintused;
     setFixedSize(1100, 900);
@@ -118,6 +119,7 @@ void PlayScene::receivebackn(int n)
 
 void PlayScene::btnsetting_()
 {
+    const Board replaced = model;
     qDebug() << "x";
     model.seed(secondsofday());
     qDebug() << "a";
@@ -126,6 +128,7 @@ void PlayScene::btnsetting_()
     model.drawscramble();
     qDebug() << "c";
     model.replayscramble();
+    model.redrawifsame(replaced);
     qDebug() << model.scramble[0][1];
     qDebug() << "d";
     buildgrid();
@@ -194,9 +197,11 @@ void PlayScene::onnewchallenge()
     hintused = false;
     resettime();
     timeinitial();
+    const Board replaced = model;
     model.resetboard();
     model.randomscramble(secondsofday());
     model.replayscramble();
+    model.redrawifsame(replaced);
     repaintgrid();
 }
 

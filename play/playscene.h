@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class MyPushButton;
 class QLabel;
 class QLCDNumber;
@@ -21,6 +23,9 @@ class PlayScene : public QMainWindow
     Q_OBJECT
 
 public:
+    // The seconds since midnight; tests give a clock of their own.
+    using SecondsSource = std::function<unsigned()>;
+
     explicit PlayScene(QWidget *parent);
 
     void setbackground();
@@ -30,6 +35,7 @@ public:
     QPushButton *hintbtn;
     QPushButton *restorebtn;
     Board model;
+    SecondsSource secondsofday;     // seeds the puzzles
     MyPushButton *btns[Board::capacity][Board::capacity] = {};
     QMessageBox *winbox;
     QTimer *timer;

@@ -51,6 +51,39 @@ bool isinteger(const QString &line)
     return ok;
 }
 
+// The squares of the n x n block, black ones marked, as one line each.
+QStringList boardlines(const Board &model)
+{
+    QStringList lines;
+    for (int j = 0; j < model.n; ++j) {
+        QString line;
+        for (int i = 0; i < model.n; ++i)
+            line += model.board[i][j] ? QLatin1Char('.') : QLatin1Char('#');
+        lines << line;
+    }
+    return lines;
+}
+
+// A freshly dealt puzzle keeps the rules: k distinct squares that solve it.
+QString dealmismatch(const Board &model)
+{
+    int marked = 0;
+    for (int i = 0; i < model.n; ++i)
+        for (int j = 0; j < model.n; ++j) {
+            marked += model.scramble[i][j];
+            if (model.solution[i][j] != model.scramble[i][j])
+                return QStringLiteral("the solution differs from the scramble at %1,%2").arg(i).arg(j);
+        }
+    if (marked != model.k)
+        return QStringLiteral("%1 squares marked").arg(marked);
+    Board solved = model;
+    for (int i = 0; i < model.n; ++i)
+        for (int j = 0; j < model.n; ++j)
+            if (model.scramble[i][j])
+                solved.toggle(i, j);
+    return solved.allwhite() ? QString() : QStringLiteral("the scramble does not solve the board");
+}
+
 // Lets the clock run, then wins by clicking the model's solution.
 void playtowin(PlayScene &scene)
 {
@@ -83,6 +116,10 @@ private slots:
     void hintedWinStoresNothing();
     void hintWithNothingPendingStillMarksTheGame();
     void newChallengeRestartsTheClockAndClearsTheHint();
+    void newChallengeNeverDealsTheBoardItReplaces_data();
+    void newChallengeNeverDealsTheBoardItReplaces();
+    void startAfterBackNeverDealsTheBoardItReplaces();
+    void theSecondOfTheDaySeedsThePuzzle();
     void backAfterModeChangeBuildsTheNewGrid();
     void displayRepaintsAtMostOncePerFrame();
     void winningClickTakesTheFinalReading();
@@ -397,6 +434,66 @@ void TestPlayScene::newChallengeRestartsTheClockAndClearsTheHint()
     QTRY_VERIFY(scene->timetext < QStringLiteral("00:00:01:000"));
     playtowin(*scene);
     QCOMPARE(filecontent(folder->recordpath("record5.txt")), scene->timetext.toLatin1());
+}
+
+void TestPlayScene::newChallengeNeverDealsTheBoardItReplaces_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("k");
+    for (int n : {5, 6, 7})
+        for (int tier : {1, 2, 3})
+            QTest::addRow("%d x %d, %d squares", n, n, n * tier) << n << n * tier;
+}
+
+// Every press falls in the same second of the day.
+void TestPlayScene::newChallengeNeverDealsTheBoardItReplaces()
+{
+    QFETCH(int, n);
+    QFETCH(int, k);
+    scene->secondsofday = [] { return 43210u; };
+    start(*scene, n, k);
+    QPushButton *newchallenge = control(*scene, "新的挑战");
+    for (int press = 1; press <= 20; ++press) {
+        const QStringList replaced = boardlines(scene->model);
+        QTest::mouseClick(newchallenge, Qt::LeftButton);
+        const QStringList dealt = boardlines(scene->model);
+        QVERIFY2(dealt != replaced, qPrintable(QStringLiteral("press %1 dealt again\n").arg(press) + dealt.join('\n')));
+        QCOMPARE(dealmismatch(scene->model), QString());
+        QCOMPARE(gridmismatch(*scene), QString());
+        QTest::mouseClick(scene->btns[0][0], Qt::LeftButton);
+        QTest::mouseClick(control(*scene, "恢复"), Qt::LeftButton);
+        QCOMPARE(boardlines(scene->model), dealt);
+    }
+}
+
+void TestPlayScene::startAfterBackNeverDealsTheBoardItReplaces()
+{
+    scene->secondsofday = [] { return 7u; };
+    start(*scene, 6, 6);
+    for (int round = 1; round <= 10; ++round) {
+        const QStringList replaced = boardlines(scene->model);
+        QTest::mouseClick(control(*scene, "返回"), Qt::LeftButton);
+        start(*scene, 6, 6);
+        QVERIFY2(boardlines(scene->model) != replaced, qPrintable(QStringLiteral("round %1 dealt again").arg(round)));
+        QCOMPARE(dealmismatch(scene->model), QString());
+    }
+}
+
+// The first game of a run gets the puzzle of its second of the day.
+void TestPlayScene::theSecondOfTheDaySeedsThePuzzle()
+{
+    for (unsigned second : {0u, 5000u, 86399u}) {
+        PlayScene game(nullptr);
+        game.secondsofday = [second] { return second; };
+        start(game, 7, 21);
+        Board expected;
+        expected.n = 7;
+        expected.k = 21;
+        expected.resetboard();
+        expected.randomscramble(second);
+        expected.replayscramble();
+        QCOMPARE(boardlines(game.model), boardlines(expected));
+    }
 }
 
 void TestPlayScene::backAfterModeChangeBuildsTheNewGrid()
