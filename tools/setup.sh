@@ -18,7 +18,7 @@ packages=(
 test_packages=(
   pkg-config xvfb xauth xdotool x11-utils imagemagick e2fsprogs libx11-dev
   libxdamage-dev time file dpkg-dev desktop-file-utils
-  lintian appstream man-db
+  lintian appstream man-db libfaketime
 )
 build_jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 test_jobs=${CTEST_PARALLEL_LEVEL:-$(nproc)}

@@ -35,10 +35,16 @@ Game::~Game()
     process.waitForFinished(5000);
 }
 
+void Game::setenvironment(const QString &name, const QString &value)
+{
+    extraenvironment.insert(name, value);
+}
+
 bool Game::start()
 {
     QProcessEnvironment environment = desktop.environment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(extraenvironment);
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(QDir(root.path()).filePath(QStringLiteral("play")));
     process.setStandardOutputFile(QProcess::nullDevice());

@@ -21,6 +21,7 @@ public:
     Game(const Game &) = delete;
     Game &operator=(const Game &) = delete;
 
+    void setenvironment(const QString &name, const QString &value);     // for the next start
     bool start();
     bool isRunning() const;
     qint64 pid() const;
@@ -45,5 +46,6 @@ private:
     QTemporaryDir root;
     QTemporaryDir runtime;
     QProcess process;
+    QProcessEnvironment extraenvironment;
     QByteArray errors;
 };
