@@ -169,9 +169,75 @@ staged_start() {
   echo "staged beneath $stage: game up with $track open"
 }
 
+# The game started by launcher $1, once it runs: the child that runs the
+# program (before it, the launcher runs helpers of its own).
+game_of() {
+  local child
+  for _ in $(seq 200); do
+    for child in $(ps -o pid= --ppid "$1"); do
+      [[ $(readlink "/proc/$child/exe") == "$program" ]] && { echo "$child"; return; }
+    done
+    sleep 0.05
+  done
+  fail "launcher $1 started no game"
+}
+
+# Starts the launcher with the environment VARIABLE=VALUE ... given, through
+# the command in the array launch_with (if any), where the player's folder
+# cannot be made: the game must come up all the same in a temporary folder of
+# its own, the launcher must say why, and the folder must go when the game
+# ends. $1 names the case.
+expect_private_folder() {
+  local case=$1 launcher_pid game cwd status=0
+  shift
+  env "$@" TMPDIR="$work/tmp" "${launch_with[@]}" "$launcher" >/dev/null 2>"$work/said" &
+  launcher_pid=$!
+  game=$(game_of "$launcher_pid")
+  expect_window "$game"
+  cwd=$(readlink "/proc/$game/cwd")
+  [[ $cwd == "$work"/tmp/tessarine.*/play ]] || fail "$case: the game runs in $cwd, not in a temporary folder"
+  [[ -f "$cwd/C:/Users/yxo/Desktop/37.png" ]] || fail "$case: the temporary folder lacks the tutorial pictures"
+  grep -q 'temporary folder' "$work/said" || fail "$case: the launcher did not say why it plays in a temporary folder"
+  kill "$game"
+  wait "$launcher_pid" || status=$?
+  [[ $status -eq 143 ]] || fail "$case: the launcher ended with $status, not the game's 143"
+  [[ ! -e ${cwd%/play} ]] || fail "$case: the temporary folder ${cwd%/play} outlived the game"
+  echo "$case: game up in a temporary folder; the launcher said:"
+  grep -E '^(tessarine|mkdir): ' "$work/said" | sed 's/^/  /'
+
+}
+
+# Sets launch_with to start the launcher in a mount namespace of its own where
+# folder $1 is mounted read-only: permission bits would not stop root.
+read_only_launch() {
+  local as=()
+  [[ $(id -u) -eq 0 ]] || as=(--map-root-user)
+  launch_with=(unshare "${as[@]}" --mount sh -c 'mount --bind -o ro "$0" "$0" && exec "$@"' "$1")
+  "${launch_with[@]}" sh -c '! mkdir "$0/probe" 2>/dev/null' "$1" ||
+    fail "folder $1 cannot be mounted read-only in a mount namespace here"
+}
+
+folder_faults() {
+  local home=$work/readonly-home file=$work/not-a-folder
+  mkdir -p "$work/tmp"
+  launch_with=()
+  expect_private_folder "no HOME" -u HOME -u XDG_DATA_HOME
+  (cd "$work" && expect_private_folder "relative HOME" -u XDG_DATA_HOME HOME=relative-home)
+  [[ ! -e $work/relative-home ]] || fail "a relative HOME was used"
+  printf 'kept\n' >"$file"
+  expect_private_folder "XDG_DATA_HOME naming a file" XDG_DATA_HOME="$file"
+  [[ $(cat "$file") == kept ]] || fail "the file XDG_DATA_HOME names was touched"
+  mkdir -p "$home"
+  read_only_launch "$home"
+  expect_private_folder "read-only HOME" -u XDG_DATA_HOME HOME="$home"
+  launch_with=()
+  [[ -z $(ls -A "$home") ]] || fail "something was made in the read-only HOME"
+}
+
 install_tree
 start_xvfb
 first_start
 two_at_once
 arguments_and_status
 staged_start
+folder_faults

@@ -70,7 +70,7 @@ add_test(NAME install_launcher
           ${CMAKE_COMMAND} ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_INSTALL_PREFIX}
           ${launcher_dir}/tessarine ${TESSARINE_PROGRAM_DIR}/tessarine ${tutorial_dir}
           ${CMAKE_INSTALL_DATADIR}/applications/tessarine.desktop ${first_installed_track})
-set_tests_properties(install_launcher PROPERTIES LABELS install TIMEOUT 60 RESOURCE_LOCK tessarine_install)
+set_tests_properties(install_launcher PROPERTIES LABELS install TIMEOUT 120 RESOURCE_LOCK tessarine_install)
 
 # Builds the Debian package and puts it to Debian's checks: lintian, the
 # AppStream validator, the desktop entry validator and the manual page render.
