@@ -613,7 +613,9 @@ void TestPlayScene::recordIsReplacedOnlyByABetterTime_data()
                                                << "00:02:00:000" << true;
     // Texts that sort before every time but are none.
     QTest::newRow("a digit") << QByteArray("0") << "0" << "00:02:00:000" << true;
-    QTest::newRow("twelve NUL bytes") << QByteArray(12, '\0') << QString(12, QChar(0)) << "00:02:00:000" << true;
+    // The label shows them as the local 8-bit encoding decodes them (on Windows, one fewer).
+    const QByteArray nul(12, '\0');
+    QTest::newRow("twelve NUL bytes") << nul << QTextStream(nul).readAll() << "00:02:00:000" << true;
     QTest::newRow("a space before a time") << QByteArray(" 00:10:00:000") << " 00:10:00:000" << "00:20:00:000" << true;
 }
 
