@@ -2,7 +2,7 @@
 #include "gamefolder.h"
 #include "protect.h"
 #include "recordfile.h"
-#include "specialfile.h"
+#include "filekinds.h"
 
 #include <QDir>
 #include <QtTest>
@@ -285,13 +285,13 @@ void TestRecordFile::onlyTheRecordsOwnEntryChanges()
     const QString path = folder.recordpath("record.txt");
     QString problem;
     if (entry == "link")
-        problem = SpecialFile::makelink(elsewhere.filePath("bashrc"), path);
+        problem = FileKinds::makelink(elsewhere.filePath("bashrc"), path);
     else if (entry == "dangling")
-        problem = SpecialFile::makelink(elsewhere.filePath("missing"), path);
+        problem = FileKinds::makelink(elsewhere.filePath("missing"), path);
     else if (entry == "pipe")
-        problem = SpecialFile::makepipe(path);
+        problem = FileKinds::makepipe(path);
     else if (entry == "device")
-        problem = SpecialFile::makedevice(path);
+        problem = FileKinds::makedevice(path);
     else if (entry == "folder")
         QVERIFY(QDir().mkpath(path));
     else {
@@ -301,9 +301,9 @@ void TestRecordFile::onlyTheRecordsOwnEntryChanges()
             putfile(path + neighbour, "kept");
         putfile(folder.recordpath("record2.txt.QbxGmS"), "00:00:40:000");
         QVERIFY(QDir().mkpath(path + ".FolDer"));
-        problem = SpecialFile::makelink(elsewhere.filePath("bashrc"), path + ".LinkEd");
+        problem = FileKinds::makelink(elsewhere.filePath("bashrc"), path + ".LinkEd");
     }
-    if (SpecialFile::unsupported(problem))
+    if (FileKinds::unsupported(problem))
         QSKIP(qPrintable(problem));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QMap<QString, QByteArray> expected = snapshot(folder.recordpath(""));

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "specialfile.h"
+#include "filekinds.h"
 
 #include <QFile>
 
@@ -20,19 +20,19 @@ QString outcome(int result, const QString &what)
 
 }
 
-QString SpecialFile::makelink(const QString &target, const QString &path)
+QString FileKinds::makelink(const QString &target, const QString &path)
 {
     return outcome(symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()), path);
 }
 
-QString SpecialFile::makepipe(const QString &path)
+QString FileKinds::makepipe(const QString &path)
 {
     return outcome(mkfifo(QFile::encodeName(path).constData(), 0600), path);
 }
 
 // The null device's numbers: a node of one's own, so that nothing can happen
 // to the machine's /dev/null.
-QString SpecialFile::makedevice(const QString &path)
+QString FileKinds::makedevice(const QString &path)
 {
     if (geteuid() != 0)
         return QStringLiteral("unsupported: only root may make a device node");

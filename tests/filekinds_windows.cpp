@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "specialfile.h"
+#include "filekinds.h"
 
 #include <QDir>
 
 #include <windows.h>
 
-QString SpecialFile::makelink(const QString &target, const QString &path)
+QString FileKinds::makelink(const QString &target, const QString &path)
 {
     const std::wstring link = QDir::toNativeSeparators(path).toStdWString();
     const std::wstring named = QDir::toNativeSeparators(target).toStdWString();
@@ -14,12 +14,12 @@ QString SpecialFile::makelink(const QString &target, const QString &path)
     return QStringLiteral("unsupported: no symbolic link can be made here (error %1)").arg(GetLastError());
 }
 
-QString SpecialFile::makepipe(const QString &)
+QString FileKinds::makepipe(const QString &)
 {
     return QStringLiteral("unsupported: Windows keeps its named pipes out of the folders of files");
 }
 
-QString SpecialFile::makedevice(const QString &)
+QString FileKinds::makedevice(const QString &)
 {
     return QStringLiteral("unsupported: Windows keeps its devices out of the folders of files");
 }

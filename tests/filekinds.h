@@ -6,7 +6,7 @@
 // Makes the entries other than a plain file that may lie at a record's path.
 // Each returns an empty text when it made the entry, else why it could not;
 // unsupported() tells a system that has no such entry from a failure.
-class SpecialFile
+class FileKinds
 {
 public:
     static QString makelink(const QString &target, const QString &path);
