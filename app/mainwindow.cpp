@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "applicationwindow.h"
 #include "background.h"
 #include "jiaocheng.h"
 #include "musictracks.h"
@@ -190,6 +191,7 @@ void MainWindow::startgame()
     playscene->setGeometry(geometry());
     playscene->timeinitial();
     playscene->btnsetting_();
+    makeapplicationwindow(playscene);
     playscene->show();
 }
 
@@ -199,6 +201,7 @@ void MainWindow::opentutorial()
     emit sendbackn_(backn);
     jiaocheng->setbackground();
     jiaocheng->setGeometry(geometry());
+    makeapplicationwindow(jiaocheng);
     jiaocheng->show();
 }
 

@@ -35,14 +35,14 @@ Game::~Game()
     process.waitForFinished(5000);
 }
 
-bool Game::start()
+bool Game::start(const QString &program)
 {
     QProcessEnvironment environment = desktop.environment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(QDir(root.path()).filePath(QStringLiteral("play")));
     process.setStandardOutputFile(QProcess::nullDevice());
-    process.start(QStringLiteral(E2E_GAME), QStringList());
+    process.start(program, QStringList());
     return process.waitForStarted(15000);
 }
 

@@ -21,7 +21,7 @@ public:
     Game(const Game &) = delete;
     Game &operator=(const Game &) = delete;
 
-    bool start();
+    bool start(const QString &program = QStringLiteral(E2E_GAME));
     bool isRunning() const;
     qint64 pid() const;
     bool waitforexit(int *exitcode);    // false when it is still running or crashed
