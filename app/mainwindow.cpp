@@ -84,6 +84,7 @@ MainWindow::MainWindow(QWidget *parent)
     btnstart = new QPushButton(this);
     btntutorial = new QPushButton(this);
     playscene = new PlayScene(this);
+    makeapplicationwindow(playscene);
     btnstart->setText(QStringLiteral("开始游戏"));
     btnstart->setFont(boldfont);
     btnstart->setFlat(true);
@@ -101,6 +102,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(playscene, &PlayScene::back, this, [this] { takeplaceof(playscene); });
 
     jiaocheng = new JiaoCheng(this);
+    makeapplicationwindow(jiaocheng);
     connect(this, SIGNAL(sendbackn_(int)), jiaocheng, SLOT(receivebackn(int)));
     connect(jiaocheng, &JiaoCheng::back, this, [this] { takeplaceof(jiaocheng); });
     connect(btntutorial, &QPushButton::clicked, this, [this] { opentutorial(); }, Qt::DirectConnection);
@@ -191,7 +193,6 @@ void MainWindow::startgame()
     playscene->setGeometry(geometry());
     playscene->timeinitial();
     playscene->btnsetting_();
-    makeapplicationwindow(playscene);
     playscene->show();
 }
 
@@ -201,7 +202,6 @@ void MainWindow::opentutorial()
     emit sendbackn_(backn);
     jiaocheng->setbackground();
     jiaocheng->setGeometry(geometry());
-    makeapplicationwindow(jiaocheng);
     jiaocheng->show();
 }
 

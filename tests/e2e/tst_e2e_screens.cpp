@@ -4,6 +4,7 @@
 // desktop with a panel that leaves a smaller work area.
 #include "gamewindows.h"
 #include "layout.h"
+#include "scaledwindow.h"
 #include "screen.h"
 #include "session.h"
 
@@ -13,6 +14,8 @@
 #include <memory>
 
 Q_DECLARE_METATYPE(Session::Window)
+
+using namespace ScaledWindow;
 
 namespace {
 
@@ -33,37 +36,6 @@ bool setworkarea(Desktop &desktop, const QRect &area)
                                                  QStringLiteral("32c"), QStringLiteral("-set"), QStringLiteral("_NET_CURRENT_DESKTOP"), QStringLiteral("0")})
         && desktop.run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-format"), QStringLiteral("_NET_WORKAREA"),
                                                  QStringLiteral("32c"), QStringLiteral("-set"), QStringLiteral("_NET_WORKAREA"), value});
-}
-
-qreal scaleof(const XWindow &window)
-{
-    return window.geometry.width() / qreal(Layout::windowsize.width());
-}
-
-// A point of the game's own coordinates in a window, on the screen.
-QPoint on(const XWindow &window, QPoint client)
-{
-    return window.geometry.topLeft() + (QPointF(client) * scaleof(window)).toPoint();
-}
-
-QRect scaled(const QRect &rect, qreal scale)
-{
-    return QRectF(QPointF(rect.topLeft()) * scale, QSizeF(rect.size()) * scale).toRect();
-}
-
-// The window's picture brought to the game's own size, for reading the board.
-QImage atgamesize(const QImage &client)
-{
-    return client.scaled(Layout::windowsize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
-double meandifference(const QImage &a, const QImage &b)
-{
-    qint64 sum = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            sum += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
-    return double(sum) / (a.width() * a.height());
 }
 
 // The pixels dark enough to be text.
@@ -181,8 +153,7 @@ void TestScreens::everyWindowFitsAndAnswersWhereItIsDrawn()
     const QImage first(QStringLiteral(E2E_SOURCE_DIR "/resources/pictures/2.jpg"));
     const QImage second(QStringLiteral(E2E_SOURCE_DIR "/resources/pictures/4.JPG"));
     const auto closer = [&](const QImage &picture, const QImage &than) {
-        const QImage shown = atgamesize(session->look(main, QStringLiteral("background"))).copy(Layout::plainbackground);
-        return meandifference(shown, picture.copy(Layout::plainbackground)) < meandifference(shown, than.copy(Layout::plainbackground));
+        return showsbackground(session->look(main, QStringLiteral("background")), picture, than);
     };
     QVERIFY(closer(first, second));
     session->desktop.click(on(main, Layout::backgroundbutton.center()));
