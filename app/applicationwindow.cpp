@@ -19,8 +19,10 @@ public:
 protected:
     bool eventFilter(QObject *object, QEvent *event) override
     {
-        if (event->type() == QEvent::Show)
-            static_cast<QWidget *>(object)->windowHandle()->setTransientParent(nullptr);
+        if (event->type() != QEvent::Show)
+            return false;
+        if (QWindow *handle = static_cast<QWidget *>(object)->windowHandle())
+            handle->setTransientParent(nullptr);
         return false;
     }
 };

@@ -67,6 +67,7 @@ private slots:
 
     void everyWindowFitsAndAnswersWhereItIsDrawn_data();
     void everyWindowFitsAndAnswersWhereItIsDrawn();
+    void scaledWindowsLookLikeTheFullSizeOnesScaledDown_data();
     void scaledWindowsLookLikeTheFullSizeOnesScaledDown();
     void largeScreenShowsTheGameAsItIsPixelForPixel();
     void sceneAndRulesAreApplicationWindows_data();
@@ -190,15 +191,30 @@ void TestScreens::everyWindowFitsAndAnswersWhereItIsDrawn()
     QVERIFY(waitinside(*session, Session::Window::main, area).isValid());
 }
 
+void TestScreens::scaledWindowsLookLikeTheFullSizeOnesScaledDown_data()
+{
+    QTest::addColumn<QByteArray>("playerscale");
+    QTest::newRow("fitted to the screen") << QByteArray();
+    QTest::newRow("the player's QT_SCALE_FACTOR=0.7") << QByteArrayLiteral("0.7");
+}
+
 // The start screen and the rules window on a laptop screen against the same
 // windows on a large one, brought down to the laptop's size: the same
 // picture, the texts of the buttons and the rules drawn where they belong.
+// A scale the player set stands, and is drawn as well.
 void TestScreens::scaledWindowsLookLikeTheFullSizeOnesScaledDown()
 {
+    QFETCH(QByteArray, playerscale);
     session = std::make_unique<Session>(large);
     other = std::make_unique<Session>(laptop);
     QVERIFY(session->start());
-    QVERIFY(other->start());
+    if (!playerscale.isEmpty())
+        qputenv("QT_SCALE_FACTOR", playerscale);
+    const bool started = other->start();
+    qunsetenv("QT_SCALE_FACTOR");
+    QVERIFY(started);
+    if (!playerscale.isEmpty())
+        QCOMPARE(other->waitforwindow(Session::Window::main).geometry.size(), Layout::windowsize * playerscale.toDouble());
 
     const struct {
         Session::Window which;
