@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "applicationwindow.h"
 #include "background.h"
 #include "jiaocheng.h"
 #include "musictracks.h"
@@ -83,6 +84,7 @@ MainWindow::MainWindow(QWidget *parent)
     btnstart = new QPushButton(this);
     btntutorial = new QPushButton(this);
     playscene = new PlayScene(this);
+    makeapplicationwindow(playscene);
     btnstart->setText(QStringLiteral("开始游戏"));
     btnstart->setFont(boldfont);
     btnstart->setFlat(true);
@@ -100,6 +102,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(playscene, &PlayScene::back, this, [this] { takeplaceof(playscene); });
 
     jiaocheng = new JiaoCheng(this);
+    makeapplicationwindow(jiaocheng);
     connect(this, SIGNAL(sendbackn_(int)), jiaocheng, SLOT(receivebackn(int)));
     connect(jiaocheng, &JiaoCheng::back, this, [this] { takeplaceof(jiaocheng); });
     connect(btntutorial, &QPushButton::clicked, this, [this] { opentutorial(); }, Qt::DirectConnection);

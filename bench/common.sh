@@ -12,11 +12,12 @@ bench_cleanup() {
   rm -rf "$bench_work"
 }
 
+# The screen is 1600 x 1200 unless $1 gives another size, such as 1366x768.
 start_xvfb() {
   local display
   for display in $(seq 90 140); do
     [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] && continue
-    Xvfb ":$display" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$display" -screen 0 "${1:-1600x1200}x24" -nolisten tcp >/dev/null 2>&1 &
     xvfb_pid=$!
     export DISPLAY=":$display"
     for _ in $(seq 50); do

@@ -12,11 +12,11 @@ packages=(
   build-essential cmake
   qtbase5-dev qtbase5-dev-tools qtmultimedia5-dev libqt5multimedia5-plugins
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  fonts-wqy-microhei
+  fonts-wqy-microhei libx11-dev
 )
 # What the tests, the benchmarks and the packaging checks add.
 test_packages=(
-  pkg-config xvfb xauth xdotool x11-utils imagemagick e2fsprogs libx11-dev
+  pkg-config xvfb xauth xdotool x11-utils imagemagick e2fsprogs
   libxdamage-dev time file dpkg-dev desktop-file-utils
   lintian appstream man-db libfaketime
 )

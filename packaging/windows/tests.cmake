@@ -29,6 +29,10 @@ set_tests_properties(package_contents PROPERTIES FIXTURES_REQUIRED windows_packa
 # run Wine, Xvfb and xdotool, read the screen and /proc. They are built with
 # the machine's own compiler and Qt, from the Linux end-to-end drivers'
 # sources and their own.
+# A Windows program for the drivers: lists the visible windows with their owners and extended styles.
+add_executable(wine_windowlist ${PROJECT_SOURCE_DIR}/tests/wine/windowlist.cpp)
+target_link_options(wine_windowlist PRIVATE -static)
+
 include(ExternalProject)
 ExternalProject_Add(wine_drivers
   SOURCE_DIR ${PROJECT_SOURCE_DIR}/tests/wine
@@ -40,9 +44,14 @@ ExternalProject_Add(wine_drivers
              -DTESSARINE_VERSION=${PROJECT_VERSION}
              -DTESSARINE_DISPLAY_NAME=${TESSARINE_DISPLAY_NAME}
              -DTESSARINE_VENDOR=${TESSARINE_VENDOR}
+             -DTESSARINE_WINDOWLIST=$<TARGET_FILE:wine_windowlist>
+  DEPENDS wine_windowlist
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON)
 add_test(NAME wine_e2e COMMAND ${CMAKE_BINARY_DIR}/tests/wine/tst_wine_e2e)
 # Each step waits for what it needs with deadlines of its own, longer than QtTest's 5 minutes in all.
 set_tests_properties(wine_e2e PROPERTIES FIXTURES_REQUIRED windows_packages LABELS e2e TIMEOUT 1200
   ENVIRONMENT QTEST_FUNCTION_TIMEOUT=900000)
+add_test(NAME wine_screens COMMAND ${CMAKE_BINARY_DIR}/tests/wine/tst_wine_screens)
+set_tests_properties(wine_screens PROPERTIES FIXTURES_REQUIRED windows_packages LABELS e2e TIMEOUT 1200
+  RESOURCE_LOCK directshow ENVIRONMENT QTEST_FUNCTION_TIMEOUT=900000)

@@ -29,11 +29,11 @@ QString coordinate(int value)
 // Xvfb picks a free display itself and writes its number to the descriptor
 // given with -displayfd once it accepts clients, so parallel tests never race
 // for a display.
-Desktop::Desktop()
+Desktop::Desktop(QSize screensize)
 {
     server.start(QStringLiteral("Xvfb"), {
         QStringLiteral("-displayfd"), QStringLiteral("1"),
-        QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(width).arg(height),
+        QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(screensize.width()).arg(screensize.height()),
         QStringLiteral("-nolisten"), QStringLiteral("tcp"),
         QStringLiteral("-noreset"),
     });

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -31,7 +32,9 @@ struct XWindow
 class Desktop
 {
 public:
-    Desktop();
+    static constexpr QSize defaultsize{1280, 1024};
+
+    explicit Desktop(QSize screensize = defaultsize);
     ~Desktop();
     Desktop(const Desktop &) = delete;
     Desktop &operator=(const Desktop &) = delete;
@@ -59,8 +62,6 @@ public:
     void savescreenshots(const QString &folder) const;
 
 private:
-    static constexpr int width = 1280;
-    static constexpr int height = 1024;
     static constexpr int kept = 12;     // screenshots
 
     QProcess server;

@@ -40,7 +40,7 @@ void Game::setenvironment(const QString &name, const QString &value)
     extraenvironment.insert(name, value);
 }
 
-bool Game::start()
+bool Game::start(const QString &program)
 {
     QProcessEnvironment environment = desktop.environment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
@@ -48,7 +48,7 @@ bool Game::start()
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(QDir(root.path()).filePath(QStringLiteral("play")));
     process.setStandardOutputFile(QProcess::nullDevice());
-    process.start(QStringLiteral(E2E_GAME), QStringList());
+    process.start(program, QStringList());
     return process.waitForStarted(15000);
 }
 

@@ -22,7 +22,7 @@ public:
     Game &operator=(const Game &) = delete;
 
     void setenvironment(const QString &name, const QString &value);     // for the next start
-    bool start();
+    bool start(const QString &program = QStringLiteral(E2E_GAME));
     bool isRunning() const;
     qint64 pid() const;
     bool waitforexit(int *exitcode);    // false when it is still running or crashed

@@ -31,15 +31,16 @@ void writefile(const QString &path, const QByteArray &content)
 
 }
 
-Session::Session()
-    : game(desktop)
+Session::Session(QSize screensize)
+    : desktop(screensize)
+    , game(desktop)
 {
     QDir(failurefolder()).removeRecursively();
 }
 
-bool Session::start()
+bool Session::start(const QString &program)
 {
-    if (!desktop.isRunning() || !game.start())
+    if (!desktop.isRunning() || !game.start(program))
         return false;
     XWindow main;
     waitfor([&] {

@@ -19,9 +19,9 @@ public:
     enum class Window { main, scene, tutorial };
     enum class Input { mouse, alt, menuclick };   // alt: Alt, then arrows; menuclick: the menu clicked, then arrows
 
-    Session();
+    explicit Session(QSize screensize = Desktop::defaultsize);
 
-    bool start();
+    bool start(const QString &program = QStringLiteral(E2E_GAME));
     void finish();
 
     Desktop desktop;

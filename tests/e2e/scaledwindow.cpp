@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#include "scaledwindow.h"
+
+#include "desktop.h"
+#include "layout.h"
+
+#include <cstdlib>
+
+namespace ScaledWindow {
+
+qreal scaleof(const XWindow &window)
+{
+    return window.geometry.width() / qreal(Layout::windowsize.width());
+}
+
+QPoint on(const XWindow &window, QPoint client)
+{
+    return window.geometry.topLeft() + (QPointF(client) * scaleof(window)).toPoint();
+}
+
+QRect scaled(const QRect &rect, qreal scale)
+{
+    return QRectF(QPointF(rect.topLeft()) * scale, QSizeF(rect.size()) * scale).toRect();
+}
+
+QImage atgamesize(const QImage &client)
+{
+    return client.scaled(Layout::windowsize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+double meandifference(const QImage &a, const QImage &b)
+{
+    qint64 sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            sum += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
+    return double(sum) / (a.width() * a.height());
+}
+
+bool showsbackground(const QImage &client, const QImage &picture, const QImage &other)
+{
+    const QImage shown = atgamesize(client).copy(Layout::plainbackground);
+    return meandifference(shown, picture.copy(Layout::plainbackground)) < meandifference(shown, other.copy(Layout::plainbackground));
+}
+
+}

@@ -1,0 +1,226 @@
+// SPDX-License-Identifier: MIT
+// The Windows game from its zip under Wine, on X screens of laptop and
+// large sizes (under Wine the X screen is the Windows screen): every window
+// lies on the screen, its lowest buttons and the board's last row answer
+// where they are drawn, and the play scene and the rules window are windows
+// of their own, with no owner, as Windows gives a taskbar button to.
+
+#include "desktop.h"
+#include "gamewindows.h"
+#include "grid.h"
+#include "layout.h"
+#include "scaledwindow.h"
+#include "screen.h"
+#include "winegame.h"
+#include "wineprefix.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QtTest>
+
+#include <memory>
+
+using namespace ScaledWindow;
+
+namespace {
+
+constexpr int windowmsecs = 120000;     // Wine starts a program slowly on a loaded machine
+constexpr unsigned long appwindow = 0x40000;   // WS_EX_APPWINDOW
+
+QString windowspath(const QString &unixpath)
+{
+    return QStringLiteral("Z:") + QDir::toNativeSeparators(unixpath).replace(QLatin1Char('/'), QLatin1Char('\\'));
+}
+
+// One visible top-level window as the Windows side lists it.
+struct Win32Window
+{
+    QString owner;
+    unsigned long exstyle;
+    QString title;
+};
+
+}
+
+class TestWineScreens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void everyWindowFitsAndAnswersWhereItIsDrawn_data();
+    void everyWindowFitsAndAnswersWhereItIsDrawn();
+
+private:
+    XWindow waitforwindow(const QString &title, const QString &notid = QString());
+    bool waitforwindowid(const QString &id);    // until it is the one visible window of the game
+    // Under Wine without a window manager the first click on a window that is
+    // not active only activates it: every press clicks the plain background first.
+    void press(const XWindow &window, QPoint client);
+    QImage look(const XWindow &window, const QString &label);
+    Grid board(const XWindow &scene);
+    QVector<Win32Window> win32windows(const QString &title);
+
+    QTemporaryDir unpacked;     // the zip
+    QTemporaryDir play;         // the game's working folder
+    QString program;
+    std::unique_ptr<Desktop> desktop;
+    std::unique_ptr<WinePrefix> prefix;
+    std::unique_ptr<WineGame> game;
+};
+
+void TestWineScreens::initTestCase()
+{
+    QDir(QStringLiteral(E2E_FAILURE_DIR)).removeRecursively();
+    QProcess unzip;
+    unzip.setWorkingDirectory(unpacked.path());
+    unzip.start(QStringLiteral(WINE_CMAKE), {QStringLiteral("-E"), QStringLiteral("tar"), QStringLiteral("xf"), QStringLiteral(WINE_ZIP)});
+    QVERIFY2(unzip.waitForFinished(60000) && unzip.exitCode() == 0, WINE_ZIP);
+    const QString folder = QDir(unpacked.path()).filePath(QStringLiteral("tessarine-" WINE_VERSION "-win64"));
+    QVERIFY(QFileInfo(folder + QStringLiteral("/tessarine.exe")).isFile());
+    program = windowspath(folder + QStringLiteral("/tessarine.exe"));
+}
+
+void TestWineScreens::cleanup()
+{
+    if (QTest::currentTestFailed() && desktop) {
+        QString folder = QStringLiteral(E2E_FAILURE_DIR "/") + QString::fromLatin1(QTest::currentTestFunction());
+        if (QTest::currentDataTag())
+            folder += QLatin1Char('-') + QString::fromLatin1(QTest::currentDataTag());
+        desktop->screenshot(QStringLiteral("at-the-end"));
+        desktop->savescreenshots(folder);
+        qInfo().noquote() << "The last screenshots are in" << folder;
+    }
+    game.reset();
+    prefix.reset();
+    desktop.reset();
+}
+
+XWindow TestWineScreens::waitforwindow(const QString &title, const QString &notid)
+{
+    XWindow found;
+    waitfor([&] {
+        const QVector<XWindow> windows = gamewindows(*desktop);
+        found = windows.size() == 1 && windows.first().title == title && windows.first().id != notid ? windows.first() : XWindow();
+        return found.isValid();
+    }, windowmsecs);
+    return found;
+}
+
+bool TestWineScreens::waitforwindowid(const QString &id)
+{
+    return waitfor([&] {
+        const QVector<XWindow> windows = gamewindows(*desktop);
+        return windows.size() == 1 && windows.first().id == id;
+    }, windowmsecs);
+}
+
+void TestWineScreens::press(const XWindow &window, QPoint client)
+{
+    desktop->click(on(window, Layout::plainbackground.center()));
+    desktop->click(on(window, client));
+}
+
+QImage TestWineScreens::look(const XWindow &window, const QString &label)
+{
+    return Screen::clientarea(desktop->screenshot(label), window);
+}
+
+Grid TestWineScreens::board(const XWindow &scene)
+{
+    return steadyboard([&] { return atgamesize(look(scene, QStringLiteral("board"))); }, windowmsecs);
+}
+
+QVector<Win32Window> TestWineScreens::win32windows(const QString &title)
+{
+    QString listed;
+    QVector<Win32Window> windows;
+    if (!prefix->run({windowspath(QStringLiteral(WINE_WINDOWLIST))}, &listed))
+        return windows;
+    for (const QString &line : listed.split(QLatin1Char('\n'))) {
+        const QStringList fields = line.trimmed().split(QLatin1Char('\t'));
+        if (fields.size() == 4 && fields[3] == title)
+            windows.append({fields[1], fields[2].toULong(nullptr, 16), fields[3]});
+    }
+    return windows;
+}
+
+void TestWineScreens::everyWindowFitsAndAnswersWhereItIsDrawn_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("1366x768") << QSize(1366, 768);
+    QTest::newRow("1280x720") << QSize(1280, 720);
+    QTest::newRow("1920x1200") << QSize(1920, 1200);
+}
+
+void TestWineScreens::everyWindowFitsAndAnswersWhereItIsDrawn()
+{
+    QFETCH(QSize, screen);
+    const QRect area(QPoint(0, 0), screen);
+    desktop = std::make_unique<Desktop>(screen);
+    QVERIFY2(desktop->isRunning(), "no X server");
+    prefix = std::make_unique<WinePrefix>(*desktop);
+    QVERIFY2(prefix->create(), "Wine cannot set up a fresh prefix");
+    game = std::make_unique<WineGame>(*prefix);
+    QVERIFY(game->start(program, windowspath(play.path())));
+
+    const XWindow main = waitforwindow(Layout::gametitle);
+    QVERIFY2(main.isValid(), "the game shows no window");
+    QVERIFY2(area.contains(main.geometry), qPrintable(QStringLiteral("the start screen lies at %1, %2, %3 x %4")
+                                                          .arg(main.geometry.x()).arg(main.geometry.y())
+                                                          .arg(main.geometry.width()).arg(main.geometry.height())));
+    const qreal scale = scaleof(main);
+    QVERIFY(qAbs(main.geometry.height() - Layout::windowsize.height() * scale) <= 1);
+    QCOMPARE(scale < 1, screen.height() < 1000);
+
+    const QImage first(QStringLiteral(E2E_SOURCE_DIR "/resources/pictures/2.jpg"));
+    const QImage second(QStringLiteral(E2E_SOURCE_DIR "/resources/pictures/4.JPG"));
+    QVERIFY(waitfor([&] { return showsbackground(look(main, QStringLiteral("background")), first, second); }, windowmsecs));
+    press(main, Layout::backgroundbutton.center());
+    QVERIFY2(waitfor([&] { return showsbackground(look(main, QStringLiteral("background")), second, first); }, windowmsecs),
+             "切换背景 did not bring the next background");
+    const QString secondtrack = QFileInfo(QDir(unpacked.path()).filePath(QStringLiteral("tessarine-" WINE_VERSION "-win64/music/02.mp3"))).canonicalFilePath();
+    press(main, Layout::musicbutton.center());
+    QVERIFY2(waitfor([&] { return game->openfiles().contains(secondtrack); }, windowmsecs), "切换音乐 did not open the second track");
+
+    press(main, Layout::startbutton.center());
+    const XWindow scene = waitforwindow(Layout::gametitle, main.id);
+    QVERIFY2(scene.isValid(), "no play scene");
+    QVERIFY(area.contains(scene.geometry));
+    QVector<Win32Window> listed = win32windows(Layout::gametitle);
+    QCOMPARE(listed.size(), 1);
+    QVERIFY2(listed.first().owner == QLatin1String("0") || (listed.first().exstyle & appwindow),
+             qPrintable(QStringLiteral("the play scene is owned by %1 and has no WS_EX_APPWINDOW").arg(listed.first().owner)));
+
+    const Grid start = board(scene);
+    QCOMPARE(start.size(), 5);
+    const int last = start.size() - 1;
+    Grid expected = start;
+    for (int i : {0, last}) {
+        press(scene, Layout::cell(i, last).center());
+        expected = expected ^ Grid::click(start.size(), i, last);
+        QVERIFY2(waitfor([&] { return Screen::readboard(atgamesize(look(scene, QStringLiteral("clicked")))) == expected; }, windowmsecs),
+                 qPrintable(QStringLiteral("a click on square (%1, %2) was not taken there").arg(i).arg(last)));
+    }
+    press(scene, Layout::restorebutton.center());
+    QVERIFY2(waitfor([&] { return Screen::readboard(atgamesize(look(scene, QStringLiteral("restored")))) == start; }, windowmsecs),
+             "恢复 did not bring the starting board back");
+
+    press(scene, Layout::backbutton.center());
+    QVERIFY2(waitforwindowid(main.id), "the back button does not bring the start screen back");
+    press(main, Layout::tutorialbutton.center());
+    const XWindow tutorial = waitforwindow(Layout::tutorialtitle);
+    QVERIFY2(tutorial.isValid(), "no rules window");
+    QVERIFY(area.contains(tutorial.geometry));
+    listed = win32windows(Layout::tutorialtitle);
+    QCOMPARE(listed.size(), 1);
+    QVERIFY2(listed.first().owner == QLatin1String("0") || (listed.first().exstyle & appwindow),
+             qPrintable(QStringLiteral("the rules window is owned by %1 and has no WS_EX_APPWINDOW").arg(listed.first().owner)));
+    press(tutorial, Layout::tutorialback.center());
+    QVERIFY2(waitforwindowid(main.id), "the back button does not bring the start screen back");
+}
+
+QTEST_GUILESS_MAIN(TestWineScreens)
+#include "tst_wine_screens.moc"
