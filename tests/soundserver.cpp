@@ -20,18 +20,17 @@ constexpr int querylimitms = 10000;
 constexpr int samplerate = 8000;
 constexpr int loud = 100;       // of 32767: above any dither, far below music
 
-// A client tool of PulseAudio, run against the server of this process's environment.
-QProcessEnvironment clienttoolenvironment()
+// The client tools of PulseAudio speak English to the test.
+QProcessEnvironment toolenvironment(QProcessEnvironment client)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    return environment;
+    client.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    return client;
 }
 
-bool runtool(const QStringList &arguments, QByteArray *output = nullptr, const QProcessEnvironment &environment = clienttoolenvironment())
+bool runtool(const QStringList &arguments, const QProcessEnvironment &client, QByteArray *output = nullptr)
 {
     QProcess tool;
-    tool.setProcessEnvironment(environment);
+    tool.setProcessEnvironment(toolenvironment(client));
     tool.start(QStringLiteral("pactl"), arguments);
     if (!tool.waitForFinished(querylimitms)) {
         tool.kill();
@@ -86,7 +85,7 @@ SoundServer::SoundServer()
     waited.start();
     const QProcessEnvironment clients = clientenvironment();
     while (daemon.state() == QProcess::Running && waited.elapsed() < readyms) {
-        if (runtool({QStringLiteral("info")}, nullptr, clients))
+        if (runtool({QStringLiteral("info")}, clients))
             return;
         QThread::msleep(20);
     }
@@ -128,13 +127,6 @@ QProcessEnvironment SoundServer::clientenvironment() const
     return environment;
 }
 
-void SoundServer::aimhere() const
-{
-    const QProcessEnvironment environment = clientenvironment();
-    for (const QString &name : environment.keys())
-        qputenv(name.toLocal8Bit().constData(), environment.value(name).toLocal8Bit());
-}
-
 void SoundServer::stall()
 {
     ::kill(static_cast<pid_t>(daemon.processId()), SIGSTOP);
@@ -145,11 +137,11 @@ void SoundServer::resume()
     ::kill(static_cast<pid_t>(daemon.processId()), SIGCONT);
 }
 
-QVector<SoundServer::Stream> SoundServer::streams()
+QVector<SoundServer::Stream> SoundServer::streams(const QProcessEnvironment &client)
 {
     QByteArray output;
     QVector<Stream> result;
-    if (!runtool({QStringLiteral("--format=json"), QStringLiteral("list"), QStringLiteral("sink-inputs")}, &output))
+    if (!runtool({QStringLiteral("--format=json"), QStringLiteral("list"), QStringLiteral("sink-inputs")}, client, &output))
         return result;
     for (const QJsonValue &input : QJsonDocument::fromJson(output).array()) {
         const QJsonObject stream = input.toObject();
@@ -159,10 +151,10 @@ QVector<SoundServer::Stream> SoundServer::streams()
     return result;
 }
 
-bool SoundServer::audible(int msecs)
+bool SoundServer::audible(int msecs, const QProcessEnvironment &client)
 {
     QProcess recorder;
-    recorder.setProcessEnvironment(clienttoolenvironment());
+    recorder.setProcessEnvironment(toolenvironment(client));
     recorder.start(QStringLiteral("parec"), {
         QStringLiteral("--raw"), QStringLiteral("--device=") + sinkname + QStringLiteral(".monitor"),
         QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),

@@ -11,7 +11,7 @@
 // the native protocol on a socket in a temporary folder and a null sink,
 // started apart from the machine's sound system, its D-Bus and the user's
 // configuration. The static queries ask the server that PULSE_SERVER names
-// in this process's environment.
+// in the environment given, by default this process's.
 class SoundServer
 {
 public:
@@ -25,7 +25,6 @@ public:
     // What a client of this server needs in its environment: the server, and
     // nothing that reaches another sound system (no autospawn, no JACK server).
     QProcessEnvironment clientenvironment() const;
-    void aimhere() const;   // puts that into this process's environment
     void stall();           // stops the server dead, as a hung daemon is
     void resume();
 
@@ -34,9 +33,9 @@ public:
         qint64 pid;         // of the client that plays it
         bool corked;
     };
-    static QVector<Stream> streams();
+    static QVector<Stream> streams(const QProcessEnvironment &client = QProcessEnvironment::systemEnvironment());
     // Whether what reaches the null sink within `msecs` is more than silence.
-    static bool audible(int msecs);
+    static bool audible(int msecs, const QProcessEnvironment &client = QProcessEnvironment::systemEnvironment());
 
 private:
     QTemporaryDir folder;

@@ -22,6 +22,8 @@ public:
     Game &operator=(const Game &) = delete;
 
     bool start();
+    // A variable of the game's environment other than the test's own, for the next start.
+    void setenvironment(const QString &name, const QString &value);
     bool isRunning() const;
     qint64 pid() const;
     bool waitforexit(int *exitcode);    // false when it is still running or crashed
@@ -35,7 +37,6 @@ public:
     QString recordpath(const QString &name) const;
     QStringList folderfiles() const;    // the names of the files in the game folder, sorted
     QStringList openfiles() const;      // the canonical paths of the files its descriptors lead to
-    qint64 readposition(const QString &file) const;     // its offset in the open file; -1 when it is not open
 
 private:
     void readerrors();
@@ -45,5 +46,6 @@ private:
     QTemporaryDir root;
     QTemporaryDir runtime;
     QProcess process;
+    QProcessEnvironment changes;
     QByteArray errors;
 };
