@@ -376,10 +376,14 @@ void TestMedia::firstStartAnswersAClickDuringThePluginScan()
     const QString registry = QDir(cache.path()).filePath(QStringLiteral("registry.bin"));
     session->game.setenvironment(QStringLiteral("GST_REGISTRY"), registry);
     QVERIFY(session->start());
-    const XWindow scene = session->startgame();
+    const XWindow main = session->waitforwindow(Session::Window::main);
+    QVERIFY(main.isValid());
+    session->pressbutton(main, Layout::startbutton);
+    const XWindow scene = session->waitforwindow(Session::Window::scene);
+    const bool scanning = !QFileInfo::exists(registry);
     QVERIFY2(scene.isValid(), "the start button is not answered");
-    QVERIFY2(!QFileInfo::exists(registry), "the game answered only once the plug-ins were scanned");
-    QVERIFY(waitfor([&] { return QFileInfo::exists(registry); }, 60000));
+    QVERIFY2(scanning, "the game answered only once the plug-ins were scanned");
+    QVERIFY2(waitfor([&] { return QFileInfo::exists(registry); }, 60000), "GStreamer scanned no plug-ins");
 }
 
 QTEST_GUILESS_MAIN(TestMedia)
