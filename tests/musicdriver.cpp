@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QTest>
 #include <QThread>
 #include <QUrl>
 
@@ -16,6 +17,20 @@
 namespace {
 
 constexpr int answerms = 10000;
+constexpr int hearingms = 15000;
+
+template <typename Condition>
+bool waituntil(int msecs, Condition condition)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition()) {
+        if (waited.elapsed() > msecs)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
 
 }
 
@@ -90,4 +105,14 @@ bool MusicDriver::playsfrom(qint64 atleast) const
 qint64 MusicDriver::within(qint64 msecs) const
 {
     return qMin(msecs, look().duration / 3);
+}
+
+bool MusicDriver::heard() const
+{
+    return waituntil(hearingms, [this] { return heardnow(); });
+}
+
+bool MusicDriver::hushed() const
+{
+    return waituntil(hearingms, [this] { return hushednow(); });
 }

@@ -34,9 +34,14 @@ struct MusicDriver
     // that a test reaches that point of any track before the track ends.
     qint64 within(qint64 msecs) const;
 
-    // What this process sends to the sound output: music, or nothing at all.
+    // Whether, within a few seconds, what this process sends to the sound
+    // output is music, or nothing at all. Each returns as soon as it is so:
+    // a short track may be over a moment later.
     bool heard() const;
     bool hushed() const;
+
+    bool heardnow() const;      // where the sound goes differs between the platforms
+    bool hushednow() const;
 
     MainWindow &window;
     QPushButton *soundbutton;

@@ -11,7 +11,7 @@ constexpr int listenms = 300;
 
 }
 
-bool MusicDriver::heard() const
+bool MusicDriver::heardnow() const
 {
     const Look before = look();
     QThread::msleep(listenms);
@@ -19,7 +19,7 @@ bool MusicDriver::heard() const
     return before.taken && after.taken && after.state == QMediaPlayer::PlayingState && after.position > before.position;
 }
 
-bool MusicDriver::hushed() const
+bool MusicDriver::hushednow() const
 {
     return look().state != QMediaPlayer::PlayingState;
 }

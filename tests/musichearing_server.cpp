@@ -22,12 +22,12 @@ bool streamplays()
 
 }
 
-bool MusicDriver::heard() const
+bool MusicDriver::heardnow() const
 {
     return streamplays() && SoundServer::audible(listenms);
 }
 
-bool MusicDriver::hushed() const
+bool MusicDriver::hushednow() const
 {
     return !streamplays() || !SoundServer::audible(listenms);
 }

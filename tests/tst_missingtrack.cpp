@@ -47,8 +47,8 @@ void TestMissingTrack::missingTrackLeavesTheGameWorkingAndSilent()
 
     QTest::mouseClick(music.nextbutton, Qt::LeftButton);
     QCOMPARE(music.track(), musictracks().at(2));
+    QVERIFY(music.heard());
     QTRY_VERIFY_WITH_TIMEOUT(music.playsfrom(100), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(music.heard(), 15000);
 }
 
 QTEST_MAIN(TestMissingTrack)

@@ -72,7 +72,7 @@ void TestMusic::firstTrackPlaysFromStartUp()
     QCOMPARE(music->track(), musictracks().at(0));
     QCOMPARE(music->look().volume, 80);
     QVERIFY(music->soundonpicture());
-    QTRY_VERIFY_WITH_TIMEOUT(music->heard(), 15000);
+    QVERIFY(music->heard());
 }
 
 void TestMusic::switchMusicStepsThroughTheRingOfSix()
@@ -82,7 +82,7 @@ void TestMusic::switchMusicStepsThroughTheRingOfSix()
         QCOMPARE(music->track(), musictracks().at(click % 6));
         QVERIFY(music->soundonpicture());
         QCOMPARE(music->look().volume, 80);
-        QTRY_VERIFY_WITH_TIMEOUT(music->heard(), 15000);
+        QVERIFY(music->heard());
     }
 }
 
@@ -94,7 +94,7 @@ void TestMusic::soundButtonPausesAndResumesInPlace()
     QVERIFY(!music->soundonpicture());
     QCOMPARE(music->soundbutton->styleSheet(), QStringLiteral("border-image: url(:/new/prefix1/C:/Users/yxo/Desktop/声音关1.png);"));
     QTRY_COMPARE(music->look().state, QMediaPlayer::PausedState);
-    QTRY_VERIFY_WITH_TIMEOUT(music->hushed(), 15000);
+    QVERIFY(music->hushed());
     // A back end may report the paused state a moment before its stream stops
     // (DirectShow does): the pause counts from when the position holds, that
     // is moves by less than half the time between two readings.
@@ -116,9 +116,9 @@ void TestMusic::soundButtonPausesAndResumesInPlace()
     QVERIFY(music->soundonpicture());
     QCOMPARE(music->track(), musictracks().at(0));
     QCOMPARE(music->look().volume, 80);
-    QTRY_VERIFY_WITH_TIMEOUT(music->heard(), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(music->playsfrom(paused + music->within(100)), 10000);
     QVERIFY(music->look().position < paused + 5000);
+    QVERIFY(music->heard());
 }
 
 void TestMusic::switchMusicWhilePausedStartsTheNextTrack()
@@ -128,17 +128,17 @@ void TestMusic::switchMusicWhilePausedStartsTheNextTrack()
     QTRY_VERIFY_WITH_TIMEOUT(music->playsfrom(played), 10000);
     QTest::mouseClick(music->soundbutton, Qt::LeftButton);
     QTRY_COMPARE(music->look().state, QMediaPlayer::PausedState);
-    QTRY_VERIFY_WITH_TIMEOUT(music->hushed(), 15000);
+    QVERIFY(music->hushed());
     QTest::mouseClick(music->nextbutton, Qt::LeftButton);
     QVERIFY(music->soundonpicture());
     QCOMPARE(music->track(), musictracks().at(1));
     QTRY_VERIFY_WITH_TIMEOUT(music->playsfrom(0), 10000);
     QVERIFY(music->look().position < played);
-    QTRY_VERIFY_WITH_TIMEOUT(music->heard(), 15000);
+    QVERIFY(music->heard());
     QTest::mouseClick(music->soundbutton, Qt::LeftButton);
     QVERIFY(!music->soundonpicture());
     QTRY_COMPARE(music->look().state, QMediaPlayer::PausedState);
-    QTRY_VERIFY_WITH_TIMEOUT(music->hushed(), 15000);
+    QVERIFY(music->hushed());
 }
 
 void TestMusic::musicGoesOnWhileTheOtherWindowsAreShown()
