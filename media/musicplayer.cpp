@@ -14,17 +14,21 @@ std::atomic<bool> anystranded{false};
 
 }
 
+Q_DECLARE_METATYPE(std::function<void()>)
+
 MusicPlayer::MusicPlayer(QObject *parent)
     : QObject(parent)
     , thread(new QThread)
     , home(new QObject)
     , player(std::make_shared<std::atomic<QMediaPlayer *>>(nullptr))
 {
+    qRegisterMetaType<std::function<void()>>();
     thread->setObjectName(QStringLiteral("music"));
     home->moveToThread(thread);
+    // Queued, in the order handed, and still run once this object is gone.
+    connect(this, &MusicPlayer::handed, home, [](const std::function<void()> &call) { call(); }, Qt::QueuedConnection);
     thread->start();
-    QMetaObject::invokeMethod(home, [home = home, player = player] { *player = new QMediaPlayer(home); },
-                              Qt::QueuedConnection);
+    emit handed([home = home, player = player] { *player = new QMediaPlayer(home); });
 }
 
 // Asks the music thread to drop its player and end. A thread stuck in the
@@ -33,11 +37,11 @@ MusicPlayer::MusicPlayer(QObject *parent)
 MusicPlayer::~MusicPlayer()
 {
     QThread *const music = thread;
-    QMetaObject::invokeMethod(home, [home = home, player = player, music] {
+    emit handed([home = home, player = player, music] {
         *player = nullptr;
         delete home;
         music->quit();
-    }, Qt::QueuedConnection);
+    });
     if (thread->wait(teardownms))
         delete thread;
     else
@@ -48,7 +52,7 @@ MusicPlayer::~MusicPlayer()
 template <typename Call>
 void MusicPlayer::post(Call call)
 {
-    QMetaObject::invokeMethod(home, [player = player, call] { call(*player->load()); }, Qt::QueuedConnection);
+    emit handed([player = player, call] { call(*player->load()); });
 }
 
 void MusicPlayer::setMedia(const QMediaContent &media)

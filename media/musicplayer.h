@@ -4,6 +4,7 @@
 #include <QObject>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class QMediaContent;
@@ -35,6 +36,9 @@ public:
     // Whether a music thread had to be left running at its end, stuck in the
     // sound system: the process must then end without its exit handlers.
     static bool stranded();
+
+signals:
+    void handed(const std::function<void()> &call);  // to the music thread
 
 private:
     template <typename Call>
