@@ -5,10 +5,11 @@
 #include "applicationwindow.h"
 #include "background.h"
 #include "jiaocheng.h"
+#include "musicplayer.h"
 #include "musictracks.h"
 #include "playscene.h"
 
-#include <QMediaPlayer>
+#include <QMediaContent>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
@@ -134,8 +135,9 @@ void MainWindow::connectmodes()
     }
 }
 
-// The media back end takes longer to start than the whole start screen, so the
-// music starts right after the start screen is first on the screen.
+// The media back end takes longer to start than the whole start screen, and
+// its thread would take the processor from it, so the music starts right
+// after the start screen is first on the screen.
 void MainWindow::paintEvent(QPaintEvent *event)
 {
     QMainWindow::paintEvent(event);
@@ -147,7 +149,7 @@ void MainWindow::startmusic()
 {
     if (player)
         return;
-    player = new QMediaPlayer(this);
+    player = new MusicPlayer(this);
     player->setMedia(track(0));
     player->setVolume(musicvolume);
     soundoff = false;

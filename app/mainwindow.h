@@ -5,7 +5,7 @@
 
 class JiaoCheng;
 class PlayScene;
-class QMediaPlayer;
+class MusicPlayer;
 class QPushButton;
 
 namespace Ui {
@@ -48,7 +48,7 @@ private:
     QPushButton *btnmusic;
     QPushButton *btnbackground;
     bool soundoff = false;
-    QMediaPlayer *player = nullptr;
+    MusicPlayer *player = nullptr;
     JiaoCheng *jiaocheng;
     int backn = 0;
     int musicn = 0;

@@ -45,6 +45,7 @@ measure_bare() {
 }
 
 start_xvfb
+start_sound_server
 build_barewindow
 game_total=0
 bare_total=0

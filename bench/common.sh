@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
-# Shared steps of the benchmark scripts: a private X server, the reference
-# program, and reading a process's CPU time.
+# Shared steps of the benchmark scripts: a private X server, a private sound
+# server, the reference program, and reading a process's CPU time.
 
 bench_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bench_build=${TESSARINE_BUILD_DIR:-$bench_root/build}
@@ -9,6 +9,7 @@ trap 'bench_cleanup' EXIT
 
 bench_cleanup() {
   [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
+  [ -n "${pulse_pid:-}" ] && kill "$pulse_pid" 2>/dev/null
   rm -rf "$bench_work"
 }
 
@@ -27,6 +28,31 @@ start_xvfb() {
     kill "$xvfb_pid" 2>/dev/null
   done
   echo "no X server could be started" >&2
+  return 1
+}
+
+# A PulseAudio server of the benchmark's own, with a null sink, for every
+# program started from here on: a game killed while it opens its audio output
+# touches neither the machine's sound system nor JACK's shared files.
+start_sound_server() {
+  local home=$bench_work/sound
+  mkdir -p "$home/run" "$home/config" "$home/state"
+  printf 'autospawn = no\nenable-shm = no\n' >"$home/client.conf"
+  env -i PATH="$PATH" LC_ALL=C HOME="$home" XDG_RUNTIME_DIR="$home/run" XDG_CONFIG_HOME="$home/config" \
+      PULSE_STATE_PATH="$home/state" PULSE_RUNTIME_PATH="$home/run" DBUS_SESSION_BUS_ADDRESS=disabled: \
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --system=no --realtime=no \
+      --high-priority=no --disable-shm=yes --log-target=stderr --log-level=error \
+      -L "module-native-protocol-unix auth-anonymous=1 socket=$home/native" \
+      -L "module-null-sink sink_name=bench" 2>"$home/server.log" &
+  pulse_pid=$!
+  export PULSE_SERVER=unix:$home/native PULSE_CLIENTCONFIG=$home/client.conf PULSE_COOKIE=$home/cookie
+  export JACK_NO_START_SERVER=1
+  for _ in $(seq 100); do
+    pactl info >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  echo "no sound server could be started:" >&2
+  cat "$home/server.log" >&2
   return 1
 }
 

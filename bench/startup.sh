@@ -120,6 +120,7 @@ report_ratio() {
 }
 
 start_xvfb
+start_sound_server
 build_barewindow
 build_firstmap
 startup_game >/dev/null

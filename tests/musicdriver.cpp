@@ -2,11 +2,37 @@
 #include "musicdriver.h"
 
 #include "mainwindow.h"
+#include "musicplayer.h"
 #include "musictracks.h"
 
-#include <QMediaPlayer>
+#include <QElapsedTimer>
 #include <QPushButton>
+#include <QTest>
+#include <QThread>
 #include <QUrl>
+
+#include <future>
+#include <memory>
+
+namespace {
+
+constexpr int answerms = 10000;
+constexpr int hearingms = 15000;
+
+template <typename Condition>
+bool waituntil(int msecs, Condition condition)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition()) {
+        if (waited.elapsed() > msecs)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+}
 
 MusicDriver::MusicDriver(MainWindow &window)
     : window(window)
@@ -18,17 +44,49 @@ MusicDriver::MusicDriver(MainWindow &window)
             nextbutton = button;
 }
 
+// The music thread makes its player a moment after the window started the music.
 QMediaPlayer *MusicDriver::player() const
 {
-    return window.findChild<QMediaPlayer *>();
+    const MusicPlayer *music = window.findChild<MusicPlayer *>();
+    if (!music)
+        return nullptr;
+    QElapsedTimer waited;
+    waited.start();
+    while (!music->mediaplayer() && waited.elapsed() < answerms)
+        QThread::msleep(5);
+    return music->mediaplayer();
+}
+
+// Asked in the music thread, after the calls the window queued there before.
+MusicDriver::Look MusicDriver::look() const
+{
+    QMediaPlayer *const media = player();
+    if (!media)
+        return Look();
+    auto answer = std::make_shared<std::promise<Look>>();
+    std::future<Look> looked = answer->get_future();
+    QMetaObject::invokeMethod(media, [media, answer] {
+        Look now;
+        now.taken = true;
+        now.state = media->state();
+        now.position = media->position();
+        now.duration = media->duration();
+        now.volume = media->volume();
+        now.media = media->media();
+        answer->set_value(now);
+    }, Qt::QueuedConnection);
+    if (looked.wait_for(std::chrono::milliseconds(answerms)) != std::future_status::ready)
+        return Look();
+    return looked.get();
 }
 
 QString MusicDriver::track() const
 {
-    if (!player())
+    const Look now = look();
+    if (!now.taken)
         return QString();
     for (const QString &file : musictracks())
-        if (player()->media() == QMediaContent(QUrl::fromLocalFile(file)))
+        if (now.media == QMediaContent(QUrl::fromLocalFile(file)))
             return file;
     return QStringLiteral("a file that is not a configured track");
 }
@@ -40,10 +98,21 @@ bool MusicDriver::soundonpicture() const
 
 bool MusicDriver::playsfrom(qint64 atleast) const
 {
-    return player() && player()->state() == QMediaPlayer::PlayingState && player()->position() > atleast;
+    const Look now = look();
+    return now.taken && now.state == QMediaPlayer::PlayingState && now.position > atleast;
 }
 
 qint64 MusicDriver::within(qint64 msecs) const
 {
-    return qMin(msecs, player()->duration() / 3);
+    return qMin(msecs, look().duration / 3);
+}
+
+bool MusicDriver::heard() const
+{
+    return waituntil(hearingms, [this] { return heardnow(); });
+}
+
+bool MusicDriver::hushed() const
+{
+    return waituntil(hearingms, [this] { return hushednow(); });
 }

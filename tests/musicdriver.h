@@ -1,26 +1,47 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QMediaContent>
+#include <QMediaPlayer>
 #include <QString>
 
 class MainWindow;
-class QMediaPlayer;
 class QPushButton;
 
 // Reaches the music of the start screen as a player would: its two buttons,
-// and the player that they drive, which the window makes once it is first
-// on the screen.
+// what the player in the music thread holds, and what comes out of it.
 struct MusicDriver
 {
+    // The player as its own thread sees it at one moment.
+    struct Look
+    {
+        bool taken = false;     // false when there is no player, or its thread did not answer
+        QMediaPlayer::State state = QMediaPlayer::StoppedState;
+        qint64 position = 0;
+        qint64 duration = 0;
+        int volume = 0;
+        QMediaContent media;
+    };
+
     explicit MusicDriver(MainWindow &window);
 
-    QMediaPlayer *player() const;   // none before the window's first paint
+    QMediaPlayer *player() const;   // none before the window starts its music
+    Look look() const;
     QString track() const;          // the configured track loaded into the player
     bool soundonpicture() const;
     bool playsfrom(qint64 atleast) const;  // plays, and has got past `atleast` ms
     // msecs, or a third of the track in the player when that is shorter, so
     // that a test reaches that point of any track before the track ends.
     qint64 within(qint64 msecs) const;
+
+    // Whether, within a few seconds, what this process sends to the sound
+    // output is music, or nothing at all. Each returns as soon as it is so:
+    // a short track may be over a moment later.
+    bool heard() const;
+    bool hushed() const;
+
+    bool heardnow() const;      // where the sound goes differs between the platforms
+    bool hushednow() const;
 
     MainWindow &window;
     QPushButton *soundbutton;

@@ -6,7 +6,6 @@
 #include "playscene.h"
 #include "startscreen.h"
 
-#include <QMediaPlayer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -33,7 +32,8 @@ void TestMissingTrack::missingTrackLeavesTheGameWorkingAndSilent()
     QCOMPARE(music.track(), musictracks().at(1));
     QVERIFY(music.soundonpicture());
     QTest::qWait(500);
-    QCOMPARE(music.player()->position(), qint64(0));
+    QCOMPARE(music.look().position, qint64(0));
+    QVERIFY(music.hushed());
 
     QTest::mouseClick(music.soundbutton, Qt::LeftButton);
     QVERIFY(!music.soundonpicture());
@@ -47,6 +47,7 @@ void TestMissingTrack::missingTrackLeavesTheGameWorkingAndSilent()
 
     QTest::mouseClick(music.nextbutton, Qt::LeftButton);
     QCOMPARE(music.track(), musictracks().at(2));
+    QVERIFY(music.heard());
     QTRY_VERIFY_WITH_TIMEOUT(music.playsfrom(100), 10000);
 }
 

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "mainwindow.h"
 #include "musicdriver.h"
-#include "startscreen.h"
+#include "musicplayer.h"
 #include "musictracks.h"
+#include "startscreen.h"
 
-#include <QMediaPlayer>
 #include <QPushButton>
 #include <QtTest>
 
 #include <utility>
 
-// The real player decodes the configured MP3 files, whatever their length; on a
-// machine without a sound card GStreamer plays them to no output, and the clock
-// of the stream still runs.
+// The real player decodes the configured MP3 files, whatever their length and
+// bit rate, in its own thread; on Linux it plays them to the test's own sound
+// server, where the test listens to them.
 class TestMusic : public QObject
 {
     Q_OBJECT
@@ -56,12 +56,12 @@ void TestMusic::musicStartsOnceTheWindowIsShown()
 {
     MainWindow hidden;
     QTest::qWait(50);
-    QVERIFY(!hidden.findChild<QMediaPlayer *>());
+    QVERIFY(!hidden.findChild<MusicPlayer *>());
     hidden.show();
-    QTRY_COMPARE(hidden.findChildren<QMediaPlayer *>().size(), 1);
+    QTRY_COMPARE(hidden.findChildren<MusicPlayer *>().size(), 1);
     hidden.repaint();
     QTest::qWait(20);
-    QCOMPARE(hidden.findChildren<QMediaPlayer *>().size(), 1);
+    QCOMPARE(hidden.findChildren<MusicPlayer *>().size(), 1);
 }
 
 void TestMusic::firstTrackPlaysFromStartUp()
@@ -70,10 +70,9 @@ void TestMusic::firstTrackPlaysFromStartUp()
     for (const QString &track : musictracks())
         QVERIFY2(QFileInfo(track).isAbsolute() && QFileInfo::exists(track), qPrintable(track));
     QCOMPARE(music->track(), musictracks().at(0));
-    QCOMPARE(music->player()->volume(), 80);
+    QCOMPARE(music->look().volume, 80);
     QVERIFY(music->soundonpicture());
-    QTRY_VERIFY_WITH_TIMEOUT(music->player()->duration() > 0, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(music->playsfrom(music->within(200)), 10000);
+    QVERIFY(music->heard());
 }
 
 void TestMusic::switchMusicStepsThroughTheRingOfSix()
@@ -82,20 +81,20 @@ void TestMusic::switchMusicStepsThroughTheRingOfSix()
         QTest::mouseClick(music->nextbutton, Qt::LeftButton);
         QCOMPARE(music->track(), musictracks().at(click % 6));
         QVERIFY(music->soundonpicture());
-        QCOMPARE(music->player()->volume(), 80);
-        QTRY_VERIFY_WITH_TIMEOUT(music->player()->duration() > 0, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(music->playsfrom(music->within(50)), 10000);
+        QCOMPARE(music->look().volume, 80);
+        QVERIFY(music->heard());
     }
 }
 
 void TestMusic::soundButtonPausesAndResumesInPlace()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(music->player()->duration() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(music->look().duration > 0, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(music->playsfrom(music->within(300)), 10000);
     QTest::mouseClick(music->soundbutton, Qt::LeftButton);
     QVERIFY(!music->soundonpicture());
     QCOMPARE(music->soundbutton->styleSheet(), QStringLiteral("border-image: url(:/new/prefix1/C:/Users/yxo/Desktop/声音关1.png);"));
-    QTRY_COMPARE(music->player()->state(), QMediaPlayer::PausedState);
+    QTRY_COMPARE(music->look().state, QMediaPlayer::PausedState);
+    QVERIFY(music->hushed());
     // A back end may report the paused state a moment before its stream stops
     // (DirectShow does): the pause counts from when the position holds, that
     // is moves by less than half the time between two readings.
@@ -106,51 +105,55 @@ void TestMusic::soundButtonPausesAndResumesInPlace()
         if (held || (sampled.isValid() && sampled.elapsed() < 100))
             return held;
         sampled.start();
-        const qint64 before = std::exchange(paused, music->player()->position());
+        const qint64 before = std::exchange(paused, music->look().position);
         held = before >= 0 && qAbs(paused - before) < 50;
         return held;
     };
     QTRY_VERIFY(holds());
     QTest::qWait(400);
-    QVERIFY(qAbs(music->player()->position() - paused) < 100);
+    QVERIFY(qAbs(music->look().position - paused) < 100);
     QTest::mouseClick(music->soundbutton, Qt::LeftButton);
     QVERIFY(music->soundonpicture());
     QCOMPARE(music->track(), musictracks().at(0));
-    QCOMPARE(music->player()->volume(), 80);
+    QCOMPARE(music->look().volume, 80);
     QTRY_VERIFY_WITH_TIMEOUT(music->playsfrom(paused + music->within(100)), 10000);
-    QVERIFY(music->player()->position() < paused + 5000);
+    QVERIFY(music->look().position < paused + 5000);
+    QVERIFY(music->heard());
 }
 
 void TestMusic::switchMusicWhilePausedStartsTheNextTrack()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(music->player()->duration() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(music->look().duration > 0, 10000);
     const qint64 played = music->within(1500);
     QTRY_VERIFY_WITH_TIMEOUT(music->playsfrom(played), 10000);
     QTest::mouseClick(music->soundbutton, Qt::LeftButton);
-    QTRY_COMPARE(music->player()->state(), QMediaPlayer::PausedState);
+    QTRY_COMPARE(music->look().state, QMediaPlayer::PausedState);
+    QVERIFY(music->hushed());
     QTest::mouseClick(music->nextbutton, Qt::LeftButton);
     QVERIFY(music->soundonpicture());
     QCOMPARE(music->track(), musictracks().at(1));
     QTRY_VERIFY_WITH_TIMEOUT(music->playsfrom(0), 10000);
-    QVERIFY(music->player()->position() < played);
+    QVERIFY(music->look().position < played);
+    QVERIFY(music->heard());
     QTest::mouseClick(music->soundbutton, Qt::LeftButton);
     QVERIFY(!music->soundonpicture());
-    QTRY_COMPARE(music->player()->state(), QMediaPlayer::PausedState);
+    QTRY_COMPARE(music->look().state, QMediaPlayer::PausedState);
+    QVERIFY(music->hushed());
 }
 
 void TestMusic::musicGoesOnWhileTheOtherWindowsAreShown()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(music->player()->duration() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(music->look().duration > 0, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(music->playsfrom(music->within(100)), 10000);
     for (const QString &opener : {QStringLiteral("开始游戏"), QStringLiteral("游戏说明")}) {
         QTest::mouseClick(findbutton(window, opener), Qt::LeftButton);
         QVERIFY(!window->isVisible());
-        const qint64 before = music->player()->position();
+        const qint64 before = music->look().position;
         QTRY_VERIFY(music->playsfrom(before + music->within(200)));
         QCOMPARE(music->track(), musictracks().at(0));
         window->show();
     }
-    QCOMPARE(window->findChildren<QMediaPlayer *>().size(), 1);
+    QCOMPARE(window->findChildren<MusicPlayer *>().size(), 1);
 }
 
 // A click can come before the window is first painted; it starts the music
@@ -160,15 +163,16 @@ void TestMusic::switchMusicBeforeTheFirstPaintStillSwitches()
     MainWindow fresh;
     MusicDriver early(fresh);
     early.nextbutton->click();
-    QVERIFY(early.player());
+    QVERIFY(fresh.findChild<MusicPlayer *>());
+    QTRY_VERIFY_WITH_TIMEOUT(early.player(), 10000);
     QCOMPARE(early.track(), musictracks().at(1));
     early.soundbutton->click();
     QVERIFY(!early.soundonpicture());
-    QTRY_COMPARE(early.player()->state(), QMediaPlayer::PausedState);
+    QTRY_COMPARE(early.look().state, QMediaPlayer::PausedState);
     fresh.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fresh));
     QTest::qWait(50);
-    QCOMPARE(fresh.findChildren<QMediaPlayer *>().size(), 1);
+    QCOMPARE(fresh.findChildren<MusicPlayer *>().size(), 1);
     QCOMPARE(early.track(), musictracks().at(1));
 }
 

@@ -18,7 +18,13 @@ packages=(
 test_packages=(
   pkg-config xvfb xauth xdotool x11-utils imagemagick e2fsprogs
   libxdamage-dev time file dpkg-dev desktop-file-utils
-  lintian appstream man-db libfaketime
+  lintian appstream man-db
+  # tests/e2e/tst_e2e_deals.cpp stops the time of day for the game.
+  libfaketime
+  # Each program that plays music gets a sound server of its own, and listens to it.
+  pulseaudio pulseaudio-utils
+  # bench/firstclick.sh clicks through XTEST; tools/testtracks.sh encodes tracks.
+  libxtst-dev lame
 )
 build_jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 test_jobs=${CTEST_PARALLEL_LEVEL:-$(nproc)}
@@ -90,10 +96,14 @@ run_sanitized_tests() {
     ctest --test-dir "$sanitized" -L 'unit|soak' --output-on-failure --parallel "$test_jobs"
 }
 
+# Both passes run whatever the other's result; either failing fails the whole.
 run_tests() {
-  run_sanitized_tests
-  cd "$build"
-  ctest --output-on-failure --parallel "$test_jobs" "$@"
+  local sanitized=0 normal=0
+  run_sanitized_tests || sanitized=$?
+  (cd "$build" && ctest --output-on-failure --parallel "$test_jobs" "$@") || normal=$?
+  [ "$sanitized" -eq 0 ] || echo "The sanitizer pass failed." >&2
+  [ "$normal" -eq 0 ] || echo "The normal pass failed." >&2
+  [ "$sanitized" -eq 0 ] && [ "$normal" -eq 0 ]
 }
 
 # Builds Qt for Windows once (tools/windows-qt.sh keeps it in a cache folder),

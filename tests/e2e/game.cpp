@@ -35,21 +35,21 @@ Game::~Game()
     process.waitForFinished(5000);
 }
 
-void Game::setenvironment(const QString &name, const QString &value)
-{
-    extraenvironment.insert(name, value);
-}
-
 bool Game::start(const QString &program)
 {
     QProcessEnvironment environment = desktop.environment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    environment.insert(extraenvironment);
+    environment.insert(changes);
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(QDir(root.path()).filePath(QStringLiteral("play")));
     process.setStandardOutputFile(QProcess::nullDevice());
     process.start(program, QStringList());
     return process.waitForStarted(15000);
+}
+
+void Game::setenvironment(const QString &name, const QString &value)
+{
+    changes.insert(name, value);
 }
 
 bool Game::isRunning() const
@@ -130,18 +130,4 @@ QStringList Game::openfiles() const
     for (const QFileInfo &link : descriptors())
         targets.append(QFileInfo(link.symLinkTarget()).canonicalFilePath());
     return targets;
-}
-
-qint64 Game::readposition(const QString &file) const
-{
-    for (const QFileInfo &link : descriptors()) {
-        if (QFileInfo(link.symLinkTarget()).canonicalFilePath() != file)
-            continue;
-        QFile info(QStringLiteral("/proc/%1/fdinfo/%2").arg(pid()).arg(link.fileName()));
-        if (!info.open(QIODevice::ReadOnly))
-            return -1;
-        const QRegularExpressionMatch position = QRegularExpression(QStringLiteral("^pos:\\s*(\\d+)"), QRegularExpression::MultilineOption).match(QString::fromLatin1(info.readAll()));
-        return position.hasMatch() ? position.captured(1).toLongLong() : -1;
-    }
-    return -1;
 }

@@ -21,8 +21,9 @@ public:
     Game(const Game &) = delete;
     Game &operator=(const Game &) = delete;
 
-    void setenvironment(const QString &name, const QString &value);     // for the next start
     bool start(const QString &program = QStringLiteral(E2E_GAME));
+    // A variable of the game's environment other than the test's own, for the next start.
+    void setenvironment(const QString &name, const QString &value);
     bool isRunning() const;
     qint64 pid() const;
     bool waitforexit(int *exitcode);    // false when it is still running or crashed
@@ -36,7 +37,6 @@ public:
     QString recordpath(const QString &name) const;
     QStringList folderfiles() const;    // the names of the files in the game folder, sorted
     QStringList openfiles() const;      // the canonical paths of the files its descriptors lead to
-    qint64 readposition(const QString &file) const;     // its offset in the open file; -1 when it is not open
 
 private:
     void readerrors();
@@ -46,6 +46,6 @@ private:
     QTemporaryDir root;
     QTemporaryDir runtime;
     QProcess process;
-    QProcessEnvironment extraenvironment;
+    QProcessEnvironment changes;
     QByteArray errors;
 };

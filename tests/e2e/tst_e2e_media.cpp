@@ -2,9 +2,12 @@
 #include "layout.h"
 #include "screen.h"
 #include "session.h"
+#include "soundserver.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QtTest>
 
 #include <memory>
@@ -76,7 +79,34 @@ QRect soundbutton(const QImage &main, const QImage &background)
     return QRect();
 }
 
+// What the game sends to a sound server, by default the test's own: music,
+// or nothing at all.
+bool streamplays(qint64 pid, const QProcessEnvironment &server)
+{
+    for (const SoundServer::Stream &stream : SoundServer::streams(server))
+        if (stream.pid == pid && !stream.corked)
+            return true;
+    return false;
 }
+
+constexpr int listenms = 300;
+
+bool heard(qint64 pid, const QProcessEnvironment &server = QProcessEnvironment::systemEnvironment())
+{
+    return waitfor([&] { return streamplays(pid, server) && SoundServer::audible(listenms, server); }, 30000);
+}
+
+bool hushed(qint64 pid)
+{
+    const QProcessEnvironment server = QProcessEnvironment::systemEnvironment();
+    return waitfor([&] { return !streamplays(pid, server) || !SoundServer::audible(listenms, server); }, 30000);
+}
+
+enum class Blocking { neveranswers, stallswhileplaying };
+
+}
+
+Q_DECLARE_METATYPE(Blocking)
 
 class TestMedia : public QObject
 {
@@ -92,6 +122,9 @@ private slots:
     void tutorialWithoutPicturesShowsTheCompiledInCopies();
     void musicButtonMovesToTheNextTrack();
     void soundButtonShowsWhetherTheMusicIsOff();
+    void gameStaysPlayableWhenTheSoundSystemBlocks_data();
+    void gameStaysPlayableWhenTheSoundSystemBlocks();
+    void firstStartAnswersAClickDuringThePluginScan();
 
 private:
     std::unique_ptr<Session> session;
@@ -225,38 +258,19 @@ void TestMedia::musicButtonMovesToTheNextTrack()
             return held == QStringList{track};
         });
     };
-    // GStreamer reads a track block by block as it plays it, even to no output.
-    // Opening it reads the first block and peeks at the tags at its end, so a
-    // track is played when it is read on twice in a row from inside, or, when
-    // it is short enough to be read at once, when it stays read to its end.
-    const auto playing = [this](const QString &track) {
-        const qint64 end = QFileInfo(track).size();
-        QVector<qint64> inside;
-        qint64 previous = -1;
-        return waitfor([&] {
-            const qint64 position = session->game.readposition(track);
-            const bool stayedatend = position == end && previous == end;
-            previous = position;
-            if (position < 0 || position >= end)
-                return stayedatend;
-            if (inside.isEmpty() || inside.last() != position)
-                inside.append(position);
-            const int seen = inside.size();
-            return seen >= 3 && inside[seen - 3] < inside[seen - 2] && inside[seen - 2] < inside[seen - 1];
-        }, 30000);
-    };
     QVERIFY2(holdsonly(tracks[0]), qPrintable(held.join(QLatin1Char(' '))));
-    QVERIFY2(playing(tracks[0]), "the first track is not played from the start");
+    QVERIFY2(heard(session->game.pid()), "the first track is not heard");
     const XWindow main = session->waitforwindow(Session::Window::main);
     for (int click = 1; click <= tracks.size(); ++click) {
         session->pressbutton(main, Layout::musicbutton);
         const QString expected = tracks[click % tracks.size()];
         QVERIFY2(holdsonly(expected), qPrintable(QStringLiteral("after %1 clicks: %2").arg(click).arg(held.join(QLatin1Char(' ')))));
+        QVERIFY2(heard(session->game.pid()), qPrintable(QStringLiteral("after %1 clicks the track is not heard").arg(click)));
     }
-    QVERIFY2(playing(tracks[0]), "the track the ring came back to is not played");
 }
 
-// The button's picture turns to "off" and back; the music button always turns the sound back on.
+// The button's picture turns to "off" and back, and the music with it; the
+// music button always turns the sound back on.
 void TestMedia::soundButtonShowsWhetherTheMusicIsOff()
 {
     QVERIFY(session->start());
@@ -272,18 +286,104 @@ void TestMedia::soundButtonShowsWhetherTheMusicIsOff()
         return waitfor([&] { return Screen::difference(session->look(main, QStringLiteral("sound")).copy(button), picture) == 0; });
     };
 
+    const qint64 pid = session->game.pid();
+    QVERIFY2(heard(pid), "no music at the start");
     session->pressbutton(main, button);
     QImage off;
     QVERIFY(waitfor([&] {
         off = session->look(main, QStringLiteral("off")).copy(button);
         return Screen::difference(off, on) > 0;
     }));
+    QVERIFY2(hushed(pid), "music with the sound off");
     session->pressbutton(main, button);
     QVERIFY(buttonshows(on));
+    QVERIFY2(heard(pid), "no music with the sound back on");
     session->pressbutton(main, button);
     QVERIFY(buttonshows(off));
+    QVERIFY2(hushed(pid), "music with the sound off again");
     session->pressbutton(main, Layout::musicbutton);
     QVERIFY(buttonshows(on));
+    QVERIFY2(heard(pid), "no music after the music button");
+}
+
+void TestMedia::gameStaysPlayableWhenTheSoundSystemBlocks_data()
+{
+    QTest::addColumn<Blocking>("blocking");
+    QTest::newRow("a server that accepts and never answers") << Blocking::neveranswers;
+    QTest::newRow("a server that stalls while the music plays") << Blocking::stallswhileplaying;
+}
+
+// Whatever the sound server does, the windows answer at once, and closing
+// the game is not held by it.
+void TestMedia::gameStaysPlayableWhenTheSoundSystemBlocks()
+{
+    QFETCH(Blocking, blocking);
+    QTemporaryDir folder;
+    QLocalServer mute;      // its connections wait in the backlog, unanswered
+    SoundServer own;
+    if (blocking == Blocking::neveranswers) {
+        QVERIFY(mute.listen(QDir(folder.path()).filePath(QStringLiteral("native"))));
+        session->game.setenvironment(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + mute.fullServerName());
+    } else {
+        QVERIFY2(own.isRunning(), qPrintable(own.log()));
+        const QProcessEnvironment client = own.clientenvironment();
+        for (const QString &name : client.keys())
+            session->game.setenvironment(name, client.value(name));
+    }
+    QVERIFY(session->start());
+    XWindow main = session->waitforwindow(Session::Window::main);
+    QVERIFY(main.isValid());
+    if (blocking == Blocking::stallswhileplaying) {
+        QVERIFY2(heard(session->game.pid(), own.clientenvironment()), "no music before the server stalls");
+        own.stall();
+    }
+
+    // The music buttons hand their calls to the stuck music thread.
+    const QVector<QImage> pictures = backgroundpictures();
+    const QImage start = session->look(main, QStringLiteral("start"));
+    const int background = backgroundshown(start, pictures);
+    QVERIFY(background >= 0);
+    const QRect loudspeaker = soundbutton(start, pictures[background]);
+    QVERIFY2(loudspeaker.isValid(), "no sound button below the tool bar");
+    session->pressbutton(main, Layout::musicbutton);
+    session->pressbutton(main, loudspeaker);
+    const XWindow scene = session->startgame();
+    QVERIFY2(scene.isValid(), "the start button is not answered");
+    const Grid before = session->board(scene);
+    Grid click(before.size());
+    click.set(0, 0, true);
+    session->clickcells(scene, click);
+    QVERIFY2(session->waitforboard(scene, before ^ Grid::click(before.size(), 0, 0)), "a click on a square is not answered");
+    main = session->back(scene);
+    QVERIFY2(main.isValid(), "the back button is not answered");
+    session->pressbutton(main, Layout::musicbutton);
+
+    QVERIFY(session->close(main));
+    QElapsedTimer closing;
+    closing.start();
+    int exitcode = -1;
+    QVERIFY2(session->game.waitforexit(&exitcode), "the game goes on, or crashed");
+    QVERIFY2(closing.elapsed() < 2000, qPrintable(QStringLiteral("the game took %1 ms to end").arg(closing.elapsed())));
+    QCOMPARE(exitcode, 0);
+}
+
+// On a first start GStreamer scans its plug-ins (here into a registry file
+// of the test's own), which takes a while; a click on the start button as
+// the window appears is answered before that scan is done.
+void TestMedia::firstStartAnswersAClickDuringThePluginScan()
+{
+    QTemporaryDir cache;
+    const QString registry = QDir(cache.path()).filePath(QStringLiteral("registry.bin"));
+    session->game.setenvironment(QStringLiteral("GST_REGISTRY"), registry);
+    QVERIFY(session->start());
+    const XWindow main = session->waitforwindow(Session::Window::main);
+    QVERIFY(main.isValid());
+    session->pressbutton(main, Layout::startbutton);
+    const XWindow scene = session->waitforwindow(Session::Window::scene);
+    const bool scanning = !QFileInfo::exists(registry);
+    QVERIFY2(scene.isValid(), "the start button is not answered");
+    QVERIFY2(scanning, "the game answered only once the plug-ins were scanned");
+    QVERIFY2(waitfor([&] { return QFileInfo::exists(registry); }, 60000), "GStreamer scanned no plug-ins");
 }
 
 QTEST_GUILESS_MAIN(TestMedia)
