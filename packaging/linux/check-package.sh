@@ -8,10 +8,13 @@
 # compressed as gzip -9n makes them, and that the project, the changelog, the
 # AppStream release and the manual page agree on the version. Run by CTest (label
 # install):
-#   packaging/linux/check-package.sh CPACK BUILD_DIR VERSION CHANGELOG
+#   packaging/linux/check-package.sh CPACK BUILD_DIR VERSION CHANGELOG MUSIC
+# MUSIC is "shipped" when the build plays the shipped tracks, which the package
+# then carries, and "none" when it plays tracks of the builder's choice where
+# they lie.
 set -euo pipefail
 
-cpack=$1 build=$2 version=$3 changelog=$4
+cpack=$1 build=$2 version=$3 changelog=$4 music=$5
 work=$(mktemp -d)
 failures=0
 trap 'rm -rf "$work"' EXIT
@@ -54,12 +57,20 @@ control_fields() {
 
 layout() {
   local file
-  for file in usr/games/tessarine usr/libexec/tessarine/tessarine usr/share/tessarine/music/01.mp3 \
+  for file in usr/games/tessarine usr/libexec/tessarine/tessarine \
       usr/share/applications/tessarine.desktop usr/share/metainfo/tessarine.metainfo.xml \
       usr/share/man/man6/tessarine.6.gz usr/share/doc/tessarine/copyright usr/share/doc/tessarine/changelog.gz; do
     [[ -f $root/$file ]] || fail "the package lacks /$file"
   done
   [[ -z $(find "$root" -path "$root/usr/bin*" -print -quit) ]] || fail "the package has /usr/bin"
+  local track
+  if [[ $music == shipped ]]; then
+    for track in 01 02 03 04 05 06; do
+      [[ -f $root/usr/share/tessarine/music/$track.mp3 ]] || fail "the package lacks the shipped track $track.mp3"
+    done
+  elif [[ -e $root/usr/share/tessarine/music ]]; then
+    fail "the package carries music although the game plays tracks of the builder's choice"
+  fi
   grep -qxF "Exec=/usr/games/tessarine" "$root/usr/share/applications/tessarine.desktop" ||
     fail "the desktop entry does not run /usr/games/tessarine"
   grep -qxF "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" \

@@ -74,9 +74,16 @@ set_tests_properties(install_launcher PROPERTIES LABELS install TIMEOUT 120 RESO
 
 # Builds the Debian package and puts it to Debian's checks: lintian, the
 # AppStream validator, the desktop entry validator and the manual page render.
+# The package carries the music only when it is the shipped music.
+if(TESSARINE_MUSIC_TRACKS STREQUAL shipped_tracks)
+  set(packaged_music shipped)
+else()
+  set(packaged_music none)
+endif()
 add_test(NAME install_package
   COMMAND ${PROJECT_SOURCE_DIR}/packaging/linux/check-package.sh
-          ${CMAKE_CPACK_COMMAND} ${CMAKE_CURRENT_BINARY_DIR} ${PROJECT_VERSION} ${PROJECT_SOURCE_DIR}/packaging/linux/changelog)
+          ${CMAKE_CPACK_COMMAND} ${CMAKE_CURRENT_BINARY_DIR} ${PROJECT_VERSION} ${PROJECT_SOURCE_DIR}/packaging/linux/changelog
+          ${packaged_music})
 set_tests_properties(install_package PROPERTIES LABELS install TIMEOUT 300 RESOURCE_LOCK tessarine_install)
 
 # cpack -G DEB: a Debian package, depending on the libraries the game links
