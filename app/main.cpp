@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "decoderrank.h"
 #include "fontfallback.h"
 #include "glintegration.h"
 #include "mainwindow.h"
@@ -8,6 +9,7 @@
 int main(int argc, char *argv[])
 {
     turnoffglintegration();
+    prefermpg123decoder();
     QApplication app(argc, argv);
     installfontfallback();
     MainWindow window;

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "board.h"
+#include "clockdisplay.h"
 #include "gameclock.h"
 
 #include <QMainWindow>
 
 class MyPushButton;
 class QLabel;
-class QLCDNumber;
 class QMessageBox;
 class QPushButton;
 class QTimer;
@@ -35,7 +35,7 @@ public:
     QTimer *timer;
     GameClock starttime;
     QString timetext;
-    QLCDNumber *lcd;
+    ClockDisplay *lcd;
     int backn = 0;
     bool hintused = false;
     QLabel *bestlabel;
