@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "decoderrank.h"
 #include "fontfallback.h"
+#include "fontwarmup.h"
 #include "glintegration.h"
 #include "mainwindow.h"
 
@@ -10,7 +11,9 @@ int main(int argc, char *argv[])
 {
     turnoffglintegration();
     prefermpg123decoder();
+    FontWarmup fonts;
     QApplication app(argc, argv);
+    fonts.wait();
     installfontfallback();
     MainWindow window;
     window.show();

@@ -71,6 +71,7 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui::MainWindow)
 {
+    Background::prefetch(backn);    // decoded while the form is built
     ui->setupUi(this);
     setWindowIcon(QIcon(QStringLiteral(":/image/icon.ico")));
     const QFont boldfont = mainfont(true);

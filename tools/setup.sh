@@ -10,7 +10,7 @@ build=${TESSARINE_BUILD_DIR:-$root/build}
 # What the game needs to build and run.
 packages=(
   build-essential cmake
-  qtbase5-dev qtbase5-dev-tools qtmultimedia5-dev libqt5multimedia5-plugins
+  qtbase5-dev qtbase5-dev-tools qtmultimedia5-dev libqt5multimedia5-plugins libfontconfig-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-wqy-microhei
 )
@@ -18,7 +18,7 @@ packages=(
 test_packages=(
   pkg-config xvfb xauth xdotool x11-utils imagemagick e2fsprogs libx11-dev
   libxdamage-dev time file dpkg-dev desktop-file-utils
-  lintian appstream man-db
+  lintian appstream man-db sgt-puzzles
 )
 build_jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 test_jobs=${CTEST_PARALLEL_LEVEL:-$(nproc)}
