@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "afterfirstpaint.h"
 #include "background.h"
 #include "jiaocheng.h"
 #include "musictracks.h"
@@ -73,7 +74,11 @@ MainWindow::MainWindow(QWidget *parent)
 {
     Background::prefetch(backn);    // decoded while the form is built
     ui->setupUi(this);
-    setWindowIcon(QIcon(QStringLiteral(":/image/icon.ico")));
+    // Neither the icon nor the hidden rules window's pictures are in the first frame.
+    new AfterFirstPaint(this, [this] {
+        setWindowIcon(QIcon(QStringLiteral(":/image/icon.ico")));
+        jiaocheng->showpictures();
+    });
     const QFont boldfont = mainfont(true);
     const QFont normalfont = mainfont(false);
     setFixedSize(1100, 900);
