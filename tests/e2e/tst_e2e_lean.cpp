@@ -5,6 +5,7 @@
 #include "session.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -43,6 +44,27 @@ const QString gldriver = QStringLiteral(
 // GStreamer's plug-ins that decode MP3, and FFmpeg's libraries.
 const QString decoder = QStringLiteral("^(libgstmpg123|libgstlibav|libgst.*dec.*|libav.*)\\.so");
 
+// The best time and its title, beside the board.
+const QRect besttime(800, 600, 300, 80);
+
+// A fontconfig set-up that is the machine's own but maps "幼圆" to the Chinese
+// face itself, so that every text asking for it is drawn in that face
+// whatever the game does.
+bool writealiasconfig(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <alias binding="strong"><family>幼圆</family><prefer><family>WenQuanYi Micro Hei</family></prefer></alias>
+</fontconfig>
+)");
+    return file.error() == QFile::NoError;
+}
+
 }
 
 class TestLean : public QObject
@@ -56,9 +78,11 @@ private slots:
     void openglOnlyWhenAsked_data();
     void openglOnlyWhenAsked();
     void musicDecodedByMpg123();
+    void bestTimeDrawnInTheChineseFace();
 
 private:
     bool startplaying();
+    QImage besttimeshown();
 
     std::unique_ptr<Session> session;
 };
@@ -67,6 +91,7 @@ void TestLean::init()
 {
     qunsetenv("QT_XCB_GL_INTEGRATION");
     qunsetenv("GST_PLUGIN_FEATURE_RANK");
+    qunsetenv("FONTCONFIG_FILE");
 }
 
 void TestLean::cleanup()
@@ -75,6 +100,7 @@ void TestLean::cleanup()
         session->finish();
     session.reset();
     qunsetenv("QT_XCB_GL_INTEGRATION");
+    qunsetenv("FONTCONFIG_FILE");
 }
 
 // The start screen shown and a game started, once the music's decoder is loaded.
@@ -114,5 +140,48 @@ void TestLean::musicDecodedByMpg123()
     QCOMPARE(decoders, QStringList{QStringLiteral("libgstmpg123.so")});
 }
 
+// The best time of a game started with a record, once two looks agree.
+QImage TestLean::besttimeshown()
+{
+    session = std::make_unique<Session>();
+    QFile record(session->game.recordpath(QStringLiteral("record.txt")));
+    if (!record.open(QIODevice::WriteOnly) || record.write("00:01:07:250") != 12)
+        return QImage();
+    record.close();
+    if (!session->start())
+        return QImage();
+    const XWindow scene = session->startgame();
+    if (!scene.isValid())
+        return QImage();
+    QImage last;
+    QImage shown;
+    waitfor([&] {
+        last = shown;
+        shown = session->look(scene, QStringLiteral("best time")).copy(besttime);
+        return !shown.isNull() && shown == last;
+    });
+    session->finish();
+    session.reset();
+    return shown;
+}
+
+// The record's digits and its title are Latin text; like the rest of the play
+// scene they are drawn in the Chinese face that stands in for "幼圆", not in
+// the machine's default face.
+void TestLean::bestTimeDrawnInTheChineseFace()
+{
+    const QImage shown = besttimeshown();
+    QVERIFY(!shown.isNull());
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString config = folder.filePath(QStringLiteral("fonts.conf"));
+    QVERIFY(writealiasconfig(config));
+    qputenv("FONTCONFIG_FILE", QFile::encodeName(config));
+    const QImage inchineseface = besttimeshown();
+    QVERIFY(!inchineseface.isNull());
+    QVERIFY(shown == inchineseface);
+}
+
 QTEST_GUILESS_MAIN(TestLean)
 #include "tst_e2e_lean.moc"
+
