@@ -4,6 +4,7 @@
 
 #include "afterfirstpaint.h"
 #include "background.h"
+#include "hiddenstore.h"
 #include "jiaocheng.h"
 #include "musictracks.h"
 #include "playscene.h"
@@ -79,6 +80,7 @@ MainWindow::MainWindow(QWidget *parent)
         setWindowIcon(QIcon(QStringLiteral(":/image/icon.ico")));
         jiaocheng->showpictures();
     });
+    new HiddenStore(this);
     const QFont boldfont = mainfont(true);
     const QFont normalfont = mainfont(false);
     setFixedSize(1100, 900);

@@ -4,6 +4,7 @@
 #include "logcapture.h"
 #include "mainwindow.h"
 
+#include <QBackingStore>
 #include <QLabel>
 #include <QScreen>
 #include <QWindow>
@@ -35,6 +36,7 @@ class TestFirstFrame : public QObject
 
 private slots:
     void firstFrameIsTheFinishedStartScreen();
+    void hiddenStartScreenGivesBackItsPicture();
 };
 
 void TestFirstFrame::firstFrameIsTheFinishedStartScreen()
@@ -75,6 +77,30 @@ void TestFirstFrame::firstFrameIsTheFinishedStartScreen()
     QCOMPARE(first.size(), QSize(1100, 900));
     QVERIFY(first == finished);
     QVERIFY(first == window.grab().toImage().convertToFormat(first.format()));
+}
+
+// Hidden while a game or the rules are shown, the start screen keeps no
+// window-sized picture of itself, and looks the same when it comes back.
+void TestFirstFrame::hiddenStartScreenGivesBackItsPicture()
+{
+    GameFolder folder;
+    QVERIFY(folder.isValid());
+    LogCapture log;
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitFor([&] { return !window.windowIcon().isNull(); }));
+    window.repaint();
+    const QImage before = onscreen(&window);
+
+    window.hide();
+    const QSize kept = window.backingStore()->size();
+    QVERIFY2(kept.width() * kept.height() <= 1, qPrintable(QStringLiteral("%1 x %2").arg(kept.width()).arg(kept.height())));
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitFor([&] { return window.backingStore()->size() == window.size(); }));
+    QVERIFY(onscreen(&window) == before);
 }
 
 QTEST_MAIN(TestFirstFrame)
