@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "decoderrank.h"
 #include "fontfallback.h"
+#include "fontwarmup.h"
 #include "glintegration.h"
 #include "mainwindow.h"
 #include "musicplayer.h"
@@ -20,8 +22,11 @@ static int play(QApplication &app)
 int main(int argc, char *argv[])
 {
     turnoffglintegration();
+    prefermpg123decoder();
     fitscreen();
+    FontWarmup fonts;
     QApplication app(argc, argv);
+    fonts.wait();
     paintscaled();
     installfontfallback();
     const int result = play(app);

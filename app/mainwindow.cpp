@@ -2,8 +2,10 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "afterfirstpaint.h"
 #include "applicationwindow.h"
 #include "background.h"
+#include "hiddenstore.h"
 #include "jiaocheng.h"
 #include "musicplayer.h"
 #include "musictracks.h"
@@ -73,8 +75,14 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui::MainWindow)
 {
+    Background::prefetch(backn);    // decoded while the form is built
     ui->setupUi(this);
-    setWindowIcon(QIcon(QStringLiteral(":/image/icon.ico")));
+    // Neither the icon nor the hidden rules window's pictures are in the first frame.
+    new AfterFirstPaint(this, [this] {
+        setWindowIcon(QIcon(QStringLiteral(":/image/icon.ico")));
+        jiaocheng->showpictures();
+    });
+    new HiddenStore(this);
     const QFont boldfont = mainfont(true);
     const QFont normalfont = mainfont(false);
     setFixedSize(1100, 900);

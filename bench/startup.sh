@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Start-up time and memory of the game against a bare fixed 1100 x 900 window,
-# alternating the two so that machine noise cancels:
+# alternating the programs so that machine noise cancels:
 #  - start-up: milliseconds from exec to the first mapped window, and to the
-#    first drawing in it (bench/firstmap.cpp), over many rounds, median;
-#  - memory: peak resident set (/usr/bin/time -v) over a scripted session: play
-#    a game, open the rules, step through every track and background. The bare
-#    window gets as many clicks, which it ignores.
-# Needs a built game (tools/setup.sh), GNU time, Xvfb, xdotool, libx11-dev and
-# libxdamage-dev.
+#    first drawing in it (bench/firstmap.cpp), over many rounds, median; also
+#    against Debian's GTK puzzle Flip (sgt-flip), with its OpenGL off and as it starts by
+#    default;
+#  - memory: peak resident set (/usr/bin/time -v) once the start screen is
+#    shown and a game started, with the machine's GStreamer plug-ins and with
+#    only the base and good ones the game's packages bring; and over a scripted
+#    session: play a game, open the rules, step through every track and
+#    background. The bare window gets as many clicks, which it ignores.
+# Needs a built game (tools/setup.sh), GNU time, Xvfb, xdotool, libx11-dev,
+# libxdamage-dev and sgt-puzzles.
 #   bench/startup.sh [start-up rounds] [memory rounds]
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -34,6 +38,14 @@ startup_game() {
 
 startup_bare() {
   "$firstmap" "$bench_work" "$barewindow"
+}
+
+startup_flip_nogl() {
+  "$firstmap" "$bench_work" env GDK_GL=disable "$flip"
+}
+
+startup_flip() {
+  "$firstmap" "$bench_work" "$flip"
 }
 
 click() {
@@ -82,6 +94,14 @@ play_session() {
   sleep 1
 }
 
+# The game started on the start screen $2 of process $1, and its music
+# given time to play.
+play_start() {
+  click "$2" 575 490                                     # 开始游戏
+  other_window "$1" '^Tessarine$' "$2" >/dev/null
+  sleep 3
+}
+
 # As many clicks on the bare window $1, which ignores them.
 play_session_bare() {
   for _ in $(seq 27); do
@@ -91,11 +111,11 @@ play_session_bare() {
 }
 
 # Peak resident set in kB of program $2 started in folder $1 under
-# /usr/bin/time, with the session played when $3 is "game".
+# /usr/bin/time, with the session $3 played: "session", "start" or "bare".
 peak_rss() {
   local folder=$1 program=$2 kind=$3 report=$bench_work/time.txt timer pid window title
-  title=Bare
-  [[ $kind == game ]] && title=Tessarine
+  title=Tessarine
+  [[ $kind == bare ]] && title=Bare
   (cd "$folder" && exec /usr/bin/time -v -o "$report" "$program" >/dev/null 2>&1) &
   timer=$!
   for _ in $(seq 100); do
@@ -104,57 +124,90 @@ peak_rss() {
     sleep 0.05
   done
   window=$(wait_for_window "$pid" "^$title\$")
-  if [[ $kind == game ]]; then
-    play_session "$pid" "$window"
-  else
-    play_session_bare "$window"
-  fi
+  case $kind in
+    session) play_session "$pid" "$window" ;;
+    start) play_start "$pid" "$window" ;;
+    bare) play_session_bare "$window" ;;
+  esac
   kill "$pid"
   wait "$timer" 2>/dev/null || true
   awk -F': ' '/Maximum resident set size/ { print $2 }' "$report"
 }
 
+# A GStreamer plug-in folder with only the plug-ins of the base and good
+# packages, and a registry of its own, as on a machine with only the game's
+# packages.
+game_plugins_only() {
+  local folder=$bench_work/plugins
+  mkdir -p "$folder"
+  dpkg -L gstreamer1.0-plugins-base gstreamer1.0-plugins-good | grep '/gstreamer-1.0/[^/]*\.so$' |
+    xargs -I{} ln -sf {} "$folder/"
+  (
+    export GST_PLUGIN_SYSTEM_PATH=$folder GST_REGISTRY=$bench_work/registry.bin
+    "$@"
+  )
+}
+
 report_ratio() {
   awk -v name="$1" -v g="$2" -v b="$3" -v unit="$4" 'BEGIN {
-    printf "%-22s game %8.1f %s   bare %8.1f %s   ratio %.2f\n", name, g, unit, b, unit, g / b }'
+    printf "%-28s game %8.1f %s   other %8.1f %s   ratio %.2f\n", name, g, unit, b, unit, g / b }'
 }
 
 start_xvfb
 start_sound_server
 build_barewindow
 build_firstmap
-startup_game >/dev/null
-startup_bare >/dev/null
+flip=/usr/games/sgt-flip
+starters=(game bare flip_nogl flip)
+for starter in "${starters[@]}"; do
+  "startup_$starter" >/dev/null
+  : >"$bench_work/startup-$starter"
+done
 
-: >"$bench_work/startup-game"
-: >"$bench_work/startup-bare"
-printf '%-6s %22s %22s\n' round "game ms: mapped drawn" "bare ms: mapped drawn"
+printf '%-6s' round
+printf ' %18s' "${starters[@]/%/: mapped drawn}"
+echo
 for round in $(seq "$startup_rounds"); do
-  if ((round % 2)); then
-    game_ms=$(startup_game)
-    bare_ms=$(startup_bare)
-  else
-    bare_ms=$(startup_bare)
-    game_ms=$(startup_game)
-  fi
-  echo "$game_ms" >>"$bench_work/startup-game"
-  echo "$bare_ms" >>"$bench_work/startup-bare"
-  printf '%-6s %22s %22s\n' "$round" "$game_ms" "$bare_ms"
+  # Each round starts the programs in another order.
+  order=("${starters[@]:round % 4}" "${starters[@]:0:round % 4}")
+  for starter in "${order[@]}"; do
+    "startup_$starter" >>"$bench_work/startup-$starter"
+  done
+  printf '%-6s' "$round"
+  for starter in "${starters[@]}"; do
+    printf ' %18s' "$(tail -n 1 "$bench_work/startup-$starter")"
+  done
+  echo
 done
 
 : >"$bench_work/memory-game"
+: >"$bench_work/memory-start"
+: >"$bench_work/memory-start-own"
 : >"$bench_work/memory-bare"
-printf '%-6s %10s %10s\n' round "game kB" "bare kB"
+printf '%-6s %14s %14s %14s %10s\n' round "session kB" "started kB" "own plug-ins" "bare kB"
 for round in $(seq "$memory_rounds"); do
-  game_kb=$(peak_rss "$(make_game_folder memory)" "$game" game)
+  game_kb=$(peak_rss "$(make_game_folder memory)" "$game" session)
+  start_kb=$(peak_rss "$(make_game_folder memory)" "$game" start)
+  own_kb=$(game_plugins_only peak_rss "$(make_game_folder memory)" "$game" start)
   bare_kb=$(peak_rss "$bench_work" "$barewindow" bare)
   echo "$game_kb" >>"$bench_work/memory-game"
+  echo "$start_kb" >>"$bench_work/memory-start"
+  echo "$own_kb" >>"$bench_work/memory-start-own"
   echo "$bare_kb" >>"$bench_work/memory-bare"
-  printf '%-6s %10s %10s\n' "$round" "$game_kb" "$bare_kb"
+  printf '%-6s %14s %14s %14s %10s\n' "$round" "$game_kb" "$start_kb" "$own_kb" "$bare_kb"
 done
 
 echo
-report_ratio "window mapped (median)" "$(median 1 <"$bench_work/startup-game")" "$(median 1 <"$bench_work/startup-bare")" ms
-report_ratio "first drawn (median)" "$(median 2 <"$bench_work/startup-game")" "$(median 2 <"$bench_work/startup-bare")" ms
-report_ratio "peak RSS (median)" "$(median 1 <"$bench_work/memory-game" | awk '{ print $1 / 1024 }')" \
-  "$(median 1 <"$bench_work/memory-bare" | awk '{ print $1 / 1024 }')" MiB
+names=("" "window mapped" "first drawn")
+for column in 1 2; do
+  for reference in bare flip_nogl flip; do
+    report_ratio "${names[column]} vs $reference" "$(median "$column" <"$bench_work/startup-game")" \
+      "$(median "$column" <"$bench_work/startup-$reference")" ms
+  done
+done
+mebibytes() {
+  median 1 <"$bench_work/memory-$1" | awk '{ print $1 / 1024 }'
+}
+report_ratio "peak RSS, game started" "$(mebibytes start)" "$(mebibytes bare)" MiB
+report_ratio "  own plug-ins only" "$(mebibytes start-own)" "$(mebibytes bare)" MiB
+report_ratio "peak RSS, session" "$(mebibytes game)" "$(mebibytes bare)" MiB

@@ -2,11 +2,39 @@
 #include "background.h"
 
 #include <QBrush>
+#include <QImage>
 #include <QPalette>
 #include <QPixmap>
 #include <QWidget>
 
+#include <future>
+
 namespace Background {
+
+namespace {
+
+struct Prefetch {
+    int index = -1;
+    std::future<QImage> image;
+};
+
+Prefetch &prefetched()
+{
+    static Prefetch prefetch;
+    return prefetch;
+}
+
+// Picture `index`, taken from the prefetch when it is the one prefetched.
+QPixmap load(int index)
+{
+    Prefetch &prefetch = prefetched();
+    if (prefetch.index != index || !prefetch.image.valid())
+        return QPixmap(picture(index));
+    prefetch.index = -1;
+    return QPixmap::fromImage(prefetch.image.get());
+}
+
+}
 
 QString picture(int index)
 {
@@ -24,6 +52,16 @@ QString picture(int index)
     return QString::fromLatin1(pictures[index]);
 }
 
+void prefetch(int index)
+{
+    const QString path = picture(index);
+    if (path.isEmpty())
+        return;
+    Prefetch &prefetch = prefetched();
+    prefetch.index = index;
+    prefetch.image = std::async(std::launch::async, [path] { return QImage(path); });
+}
+
 void apply(QWidget *window, int index)
 {
     QPalette palette;
@@ -32,7 +70,7 @@ void apply(QWidget *window, int index)
     // The brush keeps the default window colour for styles that paint with the
     // colour of the window brush (an empty tool bar would turn black).
     if (!path.isEmpty())
-        palette.setBrush(QPalette::All, QPalette::Window, QBrush(palette.color(QPalette::Window), QPixmap(path)));
+        palette.setBrush(QPalette::All, QPalette::Window, QBrush(palette.color(QPalette::Window), load(index)));
     window->setPalette(palette);
 }
 

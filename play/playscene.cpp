@@ -8,7 +8,6 @@
 #include <QDebug>
 #include <QIcon>
 #include <QLabel>
-#include <QLCDNumber>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTime>
@@ -80,10 +79,10 @@ void PlayScene::createwinbox()
 void PlayScene::createclock()
 {
     timer = new QTimer(this);
-    lcd = new QLCDNumber(this);
+    lcd = new ClockDisplay(this);
     lcd->setGeometry(820, 100, 240, 80);
     lcd->setDigitCount(12);
-    lcd->display(zerotime);
+    lcd->showtime(zerotime);
     connect(timer, SIGNAL(timeout()), this, SLOT(updatetime()));
 }
 
@@ -248,7 +247,7 @@ void PlayScene::updatetime()
     lastreading = starttime.elapsed();
     timetext = GameClock::format(lastreading);
     if (lastpaint < 0 || lastreading - lastpaint >= framemsecs) {
-        lcd->display(timetext);
+        lcd->showtime(timetext);
         lastpaint = lastreading;
     }
 }
@@ -262,13 +261,13 @@ void PlayScene::stopclock()
         timetext = GameClock::format(lastreading);
         timer->stop();
     }
-    lcd->display(timetext);
+    lcd->showtime(timetext);
 }
 
 void PlayScene::resettime()
 {
     timer->stop();
-    lcd->display(zerotime);
+    lcd->showtime(zerotime);
 }
 
 void PlayScene::loadrecord()

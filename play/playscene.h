@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board.h"
+#include "clockdisplay.h"
 #include "gameclock.h"
 
 #include <QMainWindow>
@@ -10,7 +11,6 @@
 
 class MyPushButton;
 class QLabel;
-class QLCDNumber;
 class QMessageBox;
 class QPushButton;
 class QTimer;
@@ -41,7 +41,7 @@ public:
     QTimer *timer;
     GameClock starttime;
     QString timetext;
-    QLCDNumber *lcd;
+    ClockDisplay *lcd;
     int backn = 0;
     bool hintused = false;
     QLabel *bestlabel;

@@ -80,7 +80,8 @@ void TestMainWindow::windowIsFixedWithTitleAndIcon()
     QCOMPARE(window->size(), QSize(1100, 900));
     QCOMPARE(window->minimumSize(), QSize(1100, 900));
     QCOMPARE(window->maximumSize(), QSize(1100, 900));
-    QVERIFY(!window->windowIcon().isNull());
+    // Set once the start screen is first painted.
+    QVERIFY(QTest::qWaitFor([this] { return !window->windowIcon().isNull(); }));
     QCOMPARE(visiblewindows(), QList<QWidget *>{window});
     QCOMPARE(window->findChildren<PlayScene *>().size(), 1);
     QCOMPARE(window->findChildren<JiaoCheng *>().size(), 1);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "decoderrank.h"
 #include "fontfallback.h"
 #include "glintegration.h"
 
@@ -14,6 +15,8 @@ class TestStartup : public QObject
 private slots:
     void openglIntegrationIsOffUnlessTheUserChose_data();
     void openglIntegrationIsOffUnlessTheUserChose();
+    void mpg123RanksFirstUnlessTheUserRanked_data();
+    void mpg123RanksFirstUnlessTheUserRanked();
     void roundedFaceFallsBackToAChineseFace();
 };
 
@@ -35,6 +38,27 @@ void TestStartup::openglIntegrationIsOffUnlessTheUserChose()
         qputenv("QT_XCB_GL_INTEGRATION", chosen);
     turnoffglintegration();
     QCOMPARE(qgetenv("QT_XCB_GL_INTEGRATION"), result);
+}
+
+void TestStartup::mpg123RanksFirstUnlessTheUserRanked_data()
+{
+    QTest::addColumn<QByteArray>("chosen");
+    QTest::addColumn<QByteArray>("result");
+    QTest::newRow("nothing chosen") << QByteArray() << QByteArray("mpg123audiodec:MAX");
+    QTest::newRow("the user's ranks") << QByteArray("avdec_mp3:MAX,vaapidecodebin:NONE")
+                                      << QByteArray("avdec_mp3:MAX,vaapidecodebin:NONE");
+}
+
+void TestStartup::mpg123RanksFirstUnlessTheUserRanked()
+{
+    QFETCH(QByteArray, chosen);
+    QFETCH(QByteArray, result);
+    if (chosen.isNull())
+        qunsetenv("GST_PLUGIN_FEATURE_RANK");
+    else
+        qputenv("GST_PLUGIN_FEATURE_RANK", chosen);
+    prefermpg123decoder();
+    QCOMPARE(qgetenv("GST_PLUGIN_FEATURE_RANK"), result);
 }
 
 // "幼圆" comes with Windows; elsewhere the texts are drawn in one of the

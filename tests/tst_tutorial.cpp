@@ -162,6 +162,7 @@ void TestTutorial::picturesAtThePathsWinOverTheCompiledInCopies()
     }
 
     JiaoCheng tutorial(nullptr);
+    tutorial.showpictures();
     for (int index = 0; index < 3; ++index) {
         const QImage expected = atpaths[index] == AtPath::ownpicture ? ownpicture(index) : shipped(index);
         QVERIFY(!expected.isNull());

@@ -72,16 +72,25 @@ JiaoCheng::JiaoCheng(QWidget *parent)
     captionlabel->setText(QStringLiteral("如图，点击蓝色\n圆形所在方块"));
     ruleslabel->setText(QString::fromUtf8(rules));
 
-    showpicture(beforelabel, QStringLiteral("C://Users/yxo/Desktop/37.png"), QStringLiteral(":/tutorial/37.png"));
-    showpicture(afterlabel, QStringLiteral("C://Users//yxo//Desktop/38 .png"), QStringLiteral(":/tutorial/38 .png"));
     afterlabel->show();
     decorationlabel = makelabel(this, QRect(950, 750, 150, 150));
-    showpicture(decorationlabel, QStringLiteral("C://Users//yxo//Desktop/图片2.png"), QStringLiteral(":/tutorial/图片2.png"));
     decorationlabel->show();
 }
 
+void JiaoCheng::showpictures()
+{
+    if (picturesshown)
+        return;
+    picturesshown = true;
+    showpicture(beforelabel, QStringLiteral("C://Users/yxo/Desktop/37.png"), QStringLiteral(":/tutorial/37.png"));
+    showpicture(afterlabel, QStringLiteral("C://Users//yxo//Desktop/38 .png"), QStringLiteral(":/tutorial/38 .png"));
+    showpicture(decorationlabel, QStringLiteral("C://Users//yxo//Desktop/图片2.png"), QStringLiteral(":/tutorial/图片2.png"));
+}
+
+// The window is about to be shown: its pictures are there at the latest now.
 void JiaoCheng::setbackground()
 {
+    showpictures();
     Background::apply(this, backn);
 }
 

@@ -15,6 +15,9 @@ public:
     explicit JiaoCheng(QWidget *parent);
 
     void setbackground();
+    // Reads the three pictures once; the start screen has it done after its
+    // first frame, which does not show them.
+    void showpictures();
 
 signals:
     void back();
@@ -30,4 +33,5 @@ private:
     QLabel *afterlabel;
     QLabel *decorationlabel;
     int backn = 0;
+    bool picturesshown = false;
 };

@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// GStreamer picks the MP3 decoder of the highest rank among those installed;
+// where FFmpeg's plug-ins are installed that is theirs, which loads FFmpeg and
+// a hundred libraries more for music the light mpg123 decoder of the good
+// plug-ins plays as well. Ranks mpg123 first unless the user has set
+// GST_PLUGIN_FEATURE_RANK; to be called before anything starts GStreamer.
+void prefermpg123decoder();

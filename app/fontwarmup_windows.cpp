@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: MIT
+#include "fontwarmup.h"
+
+// Windows draws text with its own fonts: there is no font list to read first.
+FontWarmup::FontWarmup() = default;
+
+FontWarmup::~FontWarmup() = default;
+
+void FontWarmup::wait()
+{
+}

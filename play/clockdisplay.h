@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QLCDNumber>
+
+// The play scene's seven-segment display. A running clock changes only its
+// last digits from one repaint to the next, so a new time repaints only the
+// digits that changed; the pixels are QLCDNumber's own.
+class ClockDisplay : public QLCDNumber
+{
+    Q_OBJECT
+
+public:
+    explicit ClockDisplay(QWidget *parent);
+
+    void showtime(const QString &text);
+
+private:
+    QRect digitsarea(int first, int last) const;
+
+    QString shown;
+};

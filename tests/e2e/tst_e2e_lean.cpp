@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: MIT
+// What the game saves at start on every machine, checked in the running
+// program: the libraries it has mapped once the start screen was shown, a
+// game started and the music plays.
+#include "session.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// The file names of the libraries mapped into process `pid`.
+QStringList mappedlibraries(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    QStringList names;
+    const QRegularExpression library(QStringLiteral("/([^/\\s]+\\.so[.0-9]*)$"));
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const QRegularExpressionMatch match = library.match(QString::fromLocal8Bit(line));
+        if (match.hasMatch() && !names.contains(match.captured(1)))
+            names << match.captured(1);
+    }
+    return names;
+}
+
+QStringList matching(const QStringList &names, const QString &pattern)
+{
+    return names.filter(QRegularExpression(pattern));
+}
+
+// An OpenGL driver and what loads it: Qt's integrations, Mesa's GLX and EGL
+// vendors, its DRI and Gallium drivers, their dispatch table and LLVM. The
+// small vendor-neutral dispatch libraries (libGL, libGLX, libEGL) are linked
+// into Qt's and GStreamer's own libraries and load no driver by themselves.
+const QString gldriver = QStringLiteral(
+    "^(libqxcb-(glx|egl)-integration|libGLX_mesa|libEGL_mesa|libgallium.*|.*_dri|libglapi|libLLVM.*)\\.so");
+
+// GStreamer's plug-ins that decode MP3, and FFmpeg's libraries.
+const QString decoder = QStringLiteral("^(libgstmpg123|libgstlibav|libgst.*dec.*|libav.*)\\.so");
+
+// The best time and its title, beside the board.
+const QRect besttime(800, 600, 300, 80);
+
+// A fontconfig set-up that is the machine's own but maps "幼圆" to the Chinese
+// face itself, so that every text asking for it is drawn in that face
+// whatever the game does.
+bool writealiasconfig(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <alias binding="strong"><family>幼圆</family><prefer><family>WenQuanYi Micro Hei</family></prefer></alias>
+</fontconfig>
+)");
+    return file.error() == QFile::NoError;
+}
+
+}
+
+class TestLean : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void openglOnlyWhenAsked_data();
+    void openglOnlyWhenAsked();
+    void musicDecodedByMpg123();
+    void bestTimeDrawnInTheChineseFace();
+
+private:
+    bool startplaying();
+    QImage besttimeshown();
+
+    std::unique_ptr<Session> session;
+};
+
+void TestLean::init()
+{
+    qunsetenv("QT_XCB_GL_INTEGRATION");
+    qunsetenv("GST_PLUGIN_FEATURE_RANK");
+    qunsetenv("FONTCONFIG_FILE");
+}
+
+void TestLean::cleanup()
+{
+    if (session)
+        session->finish();
+    session.reset();
+    qunsetenv("QT_XCB_GL_INTEGRATION");
+    qunsetenv("FONTCONFIG_FILE");
+}
+
+// The start screen shown and a game started, once the music's decoder is loaded.
+bool TestLean::startplaying()
+{
+    session = std::make_unique<Session>();
+    if (!session->start() || !session->startgame().isValid())
+        return false;
+    return waitfor([this] { return !matching(mappedlibraries(session->game.pid()), decoder).isEmpty(); });
+}
+
+void TestLean::openglOnlyWhenAsked_data()
+{
+    QTest::addColumn<QByteArray>("chosen");
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("nothing asked") << QByteArray() << false;
+    QTest::newRow("the user asks for GLX") << QByteArray("xcb_glx") << true;
+}
+
+void TestLean::openglOnlyWhenAsked()
+{
+    QFETCH(QByteArray, chosen);
+    QFETCH(bool, loaded);
+    if (!chosen.isNull())
+        qputenv("QT_XCB_GL_INTEGRATION", chosen);
+    QVERIFY(startplaying());
+    const QStringList drivers = matching(mappedlibraries(session->game.pid()), gldriver);
+    QVERIFY2(drivers.isEmpty() != loaded, qPrintable(drivers.join(QLatin1Char(' '))));
+}
+
+// Whatever other MP3 decoders the machine has, the light one of GStreamer's
+// good plug-ins decodes the music.
+void TestLean::musicDecodedByMpg123()
+{
+    QVERIFY(startplaying());
+    const QStringList decoders = matching(mappedlibraries(session->game.pid()), decoder);
+    QCOMPARE(decoders, QStringList{QStringLiteral("libgstmpg123.so")});
+}
+
+// The best time of a game started with a record, once two looks agree.
+QImage TestLean::besttimeshown()
+{
+    session = std::make_unique<Session>();
+    QFile record(session->game.recordpath(QStringLiteral("record.txt")));
+    if (!record.open(QIODevice::WriteOnly) || record.write("00:01:07:250") != 12)
+        return QImage();
+    record.close();
+    if (!session->start())
+        return QImage();
+    const XWindow scene = session->startgame();
+    if (!scene.isValid())
+        return QImage();
+    QImage last;
+    QImage shown;
+    waitfor([&] {
+        last = shown;
+        shown = session->look(scene, QStringLiteral("best time")).copy(besttime);
+        return !shown.isNull() && shown == last;
+    });
+    session->finish();
+    session.reset();
+    return shown;
+}
+
+// The record's digits and its title are Latin text; like the rest of the play
+// scene they are drawn in the Chinese face that stands in for "幼圆", not in
+// the machine's default face.
+void TestLean::bestTimeDrawnInTheChineseFace()
+{
+    const QImage shown = besttimeshown();
+    QVERIFY(!shown.isNull());
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString config = folder.filePath(QStringLiteral("fonts.conf"));
+    QVERIFY(writealiasconfig(config));
+    qputenv("FONTCONFIG_FILE", QFile::encodeName(config));
+    const QImage inchineseface = besttimeshown();
+    QVERIFY(!inchineseface.isNull());
+    QVERIFY(shown == inchineseface);
+}
+
+QTEST_GUILESS_MAIN(TestLean)
+#include "tst_e2e_lean.moc"
+
