@@ -2,11 +2,13 @@
 #include "fontfallback.h"
 #include "glintegration.h"
 #include "mainwindow.h"
+#include "runningmark.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    markrunning();
     turnoffglintegration();
     QApplication app(argc, argv);
     installfontfallback();
