@@ -37,7 +37,7 @@ unpack() {
   game_folder=$bench_work/$(basename "$package")
   bare_folder=$bench_work/bare
   cp -r "$game_folder" "$bare_folder"
-  x86_64-w64-mingw32-g++-posix -O2 -mwindows -o "$bare_folder/barewindow.exe" "$bench_root/bench/barewindow.cpp" \
+  x86_64-w64-mingw32-g++-posix -O2 -mwindows -Wno-attributes -o "$bare_folder/barewindow.exe" "$bench_root/bench/barewindow.cpp" \
     -I"$qt/include" -I"$qt/include/QtCore" -I"$qt/include/QtGui" -I"$qt/include/QtWidgets" \
     -L"$qt/lib" -lqtmain -lQt5Widgets -lQt5Gui -lQt5Core -s -Wl,--no-insert-timestamp
   mkdir -p "$bench_work/game/play"
@@ -68,7 +68,11 @@ median() {
 }
 
 mb() { awk -v bytes="$1" 'BEGIN { printf "%.2f MB", bytes / 1e6 }'; }
-bytes_of() { (cd "$game_folder" && find "$@" -type f -printf '%s\n' 2>/dev/null | awk '{ s += $1 } END { print s + 0 }'); }
+# The bytes of the files beneath the program folder that the patterns $1 name.
+bytes_of() {
+  # shellcheck disable=SC2086
+  (cd "$game_folder" && find $1 -type f -printf '%s\n' | awk '{ s += $1 } END { print s + 0 }')
+}
 
 echo "machine: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 start_xvfb
@@ -106,8 +110,8 @@ echo
 echo "installer  $(mb "$(stat -c %s "$package.exe")")"
 echo "zip        $(mb "$(stat -c %s "$package.zip")")"
 echo "program folder, uncompressed:"
-echo "  Qt DLLs and plugins   $(mb "$(bytes_of Qt5*.dll platforms styles imageformats mediaservice)")"
-echo "  MinGW runtime         $(mb "$(bytes_of libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)")"
+echo "  Qt DLLs and plugins   $(mb "$(bytes_of 'Qt5*.dll platforms styles imageformats mediaservice')")"
+echo "  MinGW runtime         $(mb "$(bytes_of 'libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll')")"
 echo "  the game              $(mb "$(bytes_of tessarine.exe)")"
 echo "  music                 $(mb "$(bytes_of music)")"
 echo "  licence texts         $(mb "$(bytes_of licenses)")"
