@@ -5,7 +5,8 @@
 // changes a thing, silently or not; the interactive installer walks the
 // player through its welcome, licence, progress and finish pages with their
 // pictures, starts the game from the finish page, and speaks the language of
-// Windows. The steps run in order on one installation.
+// Windows; the uninstaller run the ordinary way asks too. The steps run in
+// order on one installation.
 
 #include "desktop.h"
 #include "gamewindows.h"
@@ -83,6 +84,7 @@ private slots:
     void silentUninstallerChangesNothingWhileTheGameRuns();
     void installerAsksThePlayerToCloseTheGame();
     void installerWalksThroughItsPagesAndStartsTheGame();
+    void uninstallerAsksThePlayerToCloseTheGame();
     void installerSpeaksTheLanguageOfWindows_data();
     void installerSpeaksTheLanguageOfWindows();
 
@@ -271,6 +273,31 @@ void TestWineInstaller::installerWalksThroughItsPagesAndStartsTheGame()
     QVERIFY(desktop.run(QStringLiteral(E2E_CLOSEWINDOW), {gamewindows(desktop).first().id}));
     QVERIFY(waitfor([&] { return gamewindows(desktop).isEmpty(); }, windowmsecs));
     QVERIFY(prefix.waitidle());
+}
+
+// Run the ordinary way, as the Apps list runs it, uninstall.exe starts a copy
+// of itself and ends at once; the copy asks before it removes anything, and
+// Cancel leaves everything in place.
+void TestWineInstaller::uninstallerAsksThePlayerToCloseTheGame()
+{
+    const QString uninstaller = prefix.registrykey(QStringLiteral("HKCU\\") + uninstallkey).value(QStringLiteral("UninstallString"));
+    QVERIFY(!uninstaller.isEmpty());
+    const QMap<QString, QByteArray> before = filesbeneath(prefix.unixpath(programfolder()));
+    QVERIFY(startgame());
+    installer.setProcessEnvironment(prefix.environment());
+    installer.start(QStringLiteral("wine"), QProcess::splitCommand(uninstaller));
+    const QString caption = QStringLiteral(WINE_DISPLAY_NAME " Uninstall");
+    const XWindow question = waitforinstallerwindow(caption);
+    QVERIFY2(question.isValid(), "the uninstaller does not ask");
+    desktop.focus(question);
+    desktop.keys({QStringLiteral("Escape")});
+    QVERIFY2(waitfor([&] { return desktop.visiblewindows(caption).isEmpty(); }, windowmsecs), "Cancel does not end the uninstaller");
+    // The copy has ended once nothing runs in the prefix any more.
+    QVERIFY(closegame());
+    QVERIFY(prefix.waitidle());
+    QCOMPARE(filesbeneath(prefix.unixpath(programfolder())), before);
+    QVERIFY(QFileInfo(prefix.unixpath(shortcut())).isFile());
+    QCOMPARE(prefix.registrykey(QStringLiteral("HKCU\\") + uninstallkey).value(QStringLiteral("UninstallString")), uninstaller);
 }
 
 void TestWineInstaller::installerSpeaksTheLanguageOfWindows_data()
