@@ -5,6 +5,7 @@
 #include "glintegration.h"
 #include "mainwindow.h"
 #include "musicplayer.h"
+#include "runningmark.h"
 #include "screenfit.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ static int play(QApplication &app)
 
 int main(int argc, char *argv[])
 {
+    markrunning();
     turnoffglintegration();
     prefermpg123decoder();
     fitscreen();

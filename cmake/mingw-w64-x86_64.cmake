@@ -37,3 +37,9 @@ set(TESSARINE_MINGW_RUNTIME_DIRS "${libstdcxx_dir};${libwinpthread_dir}")
 # build folder, finding Qt's and the runtime's DLLs on the PATH.
 set(CMAKE_CROSSCOMPILING_EMULATOR
     "${CMAKE_CURRENT_LIST_DIR}/wine-run.sh;${CMAKE_BINARY_DIR}/wine;${TESSARINE_QT_PREFIX}/bin;${libstdcxx_dir};${libwinpthread_dir};--")
+
+# The linker writes no time stamp into the programs and DLLs it makes, so that
+# two builds of one commit give the same files.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -Wl,--no-insert-timestamp)
+set(CMAKE_SHARED_LINKER_FLAGS_INIT -Wl,--no-insert-timestamp)
+set(CMAKE_MODULE_LINKER_FLAGS_INIT -Wl,--no-insert-timestamp)

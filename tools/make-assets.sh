@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Makes every picture and piece of music that Tessarine ships, from nothing
 # but drawing and synthesis commands: the window backgrounds, the sound
-# switch, the window icons, the tutorial's pictures and the background music.
+# switch, the window icons, the tutorial's pictures, the background music and
+# the Windows installer's pictures.
 # The same tool versions give byte-identical files on every run.
 #
 # Needs Debian's imagemagick (ImageMagick 6, used from /usr/bin), sox and
@@ -15,6 +16,7 @@ PICTURES="$ROOT/resources/pictures"
 ICONS="$ROOT/resources/image"
 TUTORIAL="$ROOT/resources/tutorial"
 MUSIC="$ROOT/resources/music"
+INSTALLER="$ROOT/packaging/windows"
 
 source "$ASSETS/common.sh"
 source "$ASSETS/scenery.sh"
@@ -22,6 +24,7 @@ source "$ASSETS/backgrounds.sh"
 source "$ASSETS/symbols.sh"
 source "$ASSETS/synth.sh"
 source "$ASSETS/music.sh"
+source "$ASSETS/installer.sh"
 
 check_tools() {
   local tool
@@ -111,7 +114,7 @@ main() {
   WORK=$(mktemp -d)
   trap 'rm -rf "$WORK"' EXIT
   mkdir -p "$PICTURES" "$ICONS" "$TUTORIAL" "$MUSIC"
-  in_parallel make_music make_backgrounds make_symbols
+  in_parallel make_music make_backgrounds make_symbols make_installer_pictures
   echo "make-assets: pictures and music written under resources/"
 }
 

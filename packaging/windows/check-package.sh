@@ -6,7 +6,8 @@
 # every DLL that a shipped executable or DLL imports is shipped or part of
 # Windows; every DLL shipped beside the game is imported by something, and
 # every other DLL lies in a folder Qt loads plugins from; the tracks, Qt's
-# licence texts and the note of where its source comes from are there.
+# licence texts and the note of where its source comes from are there. No
+# program or DLL carries debug sections, and all files bear one date.
 # Run by CTest (label package):
 #   packaging/windows/check-package.sh CMAKE OBJDUMP WINDRES INSTALLER ZIP SOURCE_DIR VERSION DISPLAY_NAME TRACK...
 # where each TRACK is a track the game plays, relative to the program folder.
@@ -98,6 +99,11 @@ for value in "ProductName:$display_name" "FileDescription:$display_name" "FileVe
   grep -qF "$expected" <<<"$resources" || fail "no version value $expected"
 done
 
+# The packages are lean and made the same way each time: no program or DLL
+# carries debug sections, and every file bears one date, that of the commit.
+dates=$(find . -type f -printf '%T@\n' | sort -u)
+[[ $(wc -l <<<"$dates") == 1 ]] || fail "the files of the zip bear $(wc -l <<<"$dates") different dates"
+
 # Every executable and DLL: 64-bit, and everything it imports is at hand:
 # Windows finds a DLL that a program or a plugin imports beside the program.
 mapfile -t binaries < <(find . -type f \( -iname '*.exe' -o -iname '*.dll' \) | sed 's|^\./||' | sort)
@@ -108,6 +114,7 @@ done
 for binary in "${binaries[@]}"; do
   dump=$("$objdump" -p "$binary")
   grep -q 'file format pei-x86-64' <<<"$dump" || fail "$binary is no 64-bit Windows file"
+  ! grep -q ' \.debug_' <<<"$("$objdump" -h "$binary")" || fail "$binary carries debug sections"
   while read -r dll; do
     dll=$(lower <<<"$dll")
     imported[$dll]=1

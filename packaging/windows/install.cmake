@@ -11,12 +11,16 @@
 #   licenses/                     Qt's licence texts, where its source comes from, the MinGW runtime's
 #
 # The installer puts the folder under %LOCALAPPDATA%\Programs\Tessarine; the
-# zip holds the same folder.
+# zip holds the same folder, stripped and dated alike (lean.cmake).
 
 set(TESSARINE_DISPLAY_NAME "黑白方块 Tessarine")
 set(TESSARINE_VENDOR "Tessarine developers")
 set(TESSARINE_DESCRIPTION "点击一个格子，它和上下左右的格子都会反色；把所有格子都变成白色就赢了")
 set(TESSARINE_ICON ${PROJECT_SOURCE_DIR}/resources/image/icon.ico)
+# The named mutex a running game holds (app/runningmark_windows.cpp), which
+# the installer and the uninstaller look for.
+set(TESSARINE_RUNNING_MARK Tessarine.Running)
+target_compile_definitions(tessarine_game PRIVATE TESSARINE_RUNNING_MARK=L"${TESSARINE_RUNNING_MARK}")
 
 # The icon and the version information, in both the build's and the installed game.
 enable_language(RC)
@@ -97,6 +101,14 @@ foreach(notice
   endif()
 endforeach()
 
+# Last of all: no debug sections, and the same dates on every build of one commit.
+find_program(TESSARINE_TOUCH touch REQUIRED)
+install(CODE "
+  set(strip \"${CMAKE_STRIP}\")
+  set(touch \"${TESSARINE_TOUCH}\")
+  set(source_dir \"${PROJECT_SOURCE_DIR}\")
+  include(\"${CMAKE_CURRENT_LIST_DIR}/lean.cmake\")")
+
 # The installer and the zip: build-windows/tessarine-<version>-win64.exe and .zip.
 set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_PACKAGE_NAME tessarine)
@@ -106,7 +118,13 @@ set(CPACK_PACKAGE_FILE_NAME ${TESSARINE_PACKAGE_NAME})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${TESSARINE_DESCRIPTION})
 set(CPACK_NSIS_DISPLAY_NAME ${TESSARINE_DISPLAY_NAME})
 set(CPACK_NSIS_MUI_ICON ${TESSARINE_ICON})
+set(CPACK_NSIS_MUI_WELCOMEFINISHPAGE_BITMAP ${CMAKE_CURRENT_LIST_DIR}/sidebar.bmp)
+set(CPACK_NSIS_MUI_HEADERIMAGE ${CMAKE_CURRENT_LIST_DIR}/header.bmp)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_TESSARINE_RUNNING_MARK ${TESSARINE_RUNNING_MARK})
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+find_program(CPACK_TESSARINE_ZIP zip REQUIRED)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/zip.cmake)
 list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})   # for NSIS.template.in
 include(CPack)
 

@@ -3,8 +3,12 @@
 # zip as a release does (cpack), and leaves them in the build folder; the
 # others take them from there:
 #   package_contents   the program folder in the zip (label package)
+#   package_reproducible  a second cpack gives the same installer and zip, byte for byte
+#   package_older_installer  makes the installer of an older version (a fixture)
 #   wine_e2e           the installer, the installed game and the uninstaller
 #                      under Wine on a private X server, in a fresh Wine prefix (label e2e)
+#   wine_installer     upgrades, a running game, the installer's pages and
+#                      languages, the same way (label e2e)
 set(windows_installer ${CMAKE_BINARY_DIR}/${TESSARINE_PACKAGE_NAME}.exe)
 set(windows_zip ${CMAKE_BINARY_DIR}/${TESSARINE_PACKAGE_NAME}.zip)
 
@@ -12,6 +16,23 @@ add_test(NAME package_windows
   COMMAND ${CMAKE_CPACK_COMMAND} -G "NSIS;ZIP" -C $<CONFIG> --config ${CMAKE_BINARY_DIR}/CPackConfig.cmake
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 set_tests_properties(package_windows PROPERTIES FIXTURES_SETUP windows_packages LABELS package TIMEOUT 600)
+
+set(repackaged ${CMAKE_BINARY_DIR}/repackaged)
+add_test(NAME package_reproducible
+  COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND} -DCPACK_CONFIG=${CMAKE_BINARY_DIR}/CPackConfig.cmake
+          -DOUTPUT_DIR=${repackaged} "-DPACKAGES=${windows_installer};${windows_zip}"
+          -P ${CMAKE_CURRENT_LIST_DIR}/reproducible.cmake)
+set_tests_properties(package_reproducible PROPERTIES FIXTURES_REQUIRED windows_packages LABELS package TIMEOUT 600)
+
+set(older_version 0.9.0)
+set(older_installer ${CMAKE_BINARY_DIR}/older/tessarine-${older_version}-win64.exe)
+add_test(NAME package_older_installer
+  COMMAND ${CMAKE_COMMAND} -DZIP=${windows_zip} -DTOP=${TESSARINE_PACKAGE_NAME}
+          -DCPACK=${CMAKE_CPACK_COMMAND} -DCPACK_CONFIG=${CMAKE_BINARY_DIR}/CPackConfig.cmake
+          -DOLDER_VERSION=${older_version} -DOUTPUT_DIR=${CMAKE_BINARY_DIR}/older
+          -P ${CMAKE_CURRENT_LIST_DIR}/older-installer.cmake)
+set_tests_properties(package_older_installer PROPERTIES FIXTURES_REQUIRED windows_packages
+  FIXTURES_SETUP older_installer LABELS package TIMEOUT 600)
 
 set(shipped_track_names "")
 foreach(track IN LISTS TESSARINE_INSTALLED_TRACKS)
@@ -41,6 +62,8 @@ ExternalProject_Add(wine_drivers
              -DTESSARINE_SOURCE_DIR=${PROJECT_SOURCE_DIR}
              -DTESSARINE_INSTALLER=${windows_installer}
              -DTESSARINE_ZIP=${windows_zip}
+             -DTESSARINE_OLDER_INSTALLER=${older_installer}
+             -DTESSARINE_OLDER_VERSION=${older_version}
              -DTESSARINE_VERSION=${PROJECT_VERSION}
              -DTESSARINE_DISPLAY_NAME=${TESSARINE_DISPLAY_NAME}
              -DTESSARINE_VENDOR=${TESSARINE_VENDOR}
@@ -55,3 +78,6 @@ set_tests_properties(wine_e2e PROPERTIES FIXTURES_REQUIRED windows_packages LABE
 add_test(NAME wine_screens COMMAND ${CMAKE_BINARY_DIR}/tests/wine/tst_wine_screens)
 set_tests_properties(wine_screens PROPERTIES FIXTURES_REQUIRED windows_packages LABELS e2e TIMEOUT 1200
   RESOURCE_LOCK directshow ENVIRONMENT QTEST_FUNCTION_TIMEOUT=900000)
+add_test(NAME wine_installer COMMAND ${CMAKE_BINARY_DIR}/tests/wine/tst_wine_installer)
+set_tests_properties(wine_installer PROPERTIES FIXTURES_REQUIRED "windows_packages;older_installer" LABELS e2e TIMEOUT 1200
+  ENVIRONMENT QTEST_FUNCTION_TIMEOUT=900000)

@@ -180,7 +180,7 @@ void TestWine::registersItsUninstaller_data()
     QTest::newRow("DisplayIcon") << "DisplayIcon" << programfolder() + QStringLiteral("\\tessarine.exe,0");
     QTest::newRow("InstallLocation") << "InstallLocation" << programfolder();
     QTest::newRow("UninstallString") << "UninstallString" << uninstaller;
-    QTest::newRow("QuietUninstallString") << "QuietUninstallString" << uninstaller + QStringLiteral(" /S");
+    QTest::newRow("QuietUninstallString") << "QuietUninstallString" << uninstaller + QStringLiteral(" /S _?=") + programfolder();
     QTest::newRow("NoModify") << "NoModify" << "1";
     QTest::newRow("NoRepair") << "NoRepair" << "1";
 }

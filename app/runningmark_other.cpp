@@ -1,0 +1,6 @@
+// SPDX-License-Identifier: MIT
+#include "runningmark.h"
+
+void markrunning()
+{
+}

@@ -1,0 +1,372 @@
+// SPDX-License-Identifier: MIT
+// The installer and the uninstaller under Wine on a private X server, in a
+// fresh Wine prefix: an older version is upgraded in place, keeping the best
+// times; while the game runs neither the installer nor the uninstaller
+// changes a thing, silently or not; the interactive installer walks the
+// player through its welcome, licence, progress and finish pages with their
+// pictures, starts the game from the finish page, and speaks the language of
+// Windows; the uninstaller run the ordinary way asks too. The steps run in
+// order on one installation.
+
+#include "desktop.h"
+#include "gamewindows.h"
+#include "layout.h"
+#include "winegame.h"
+#include "wineprefix.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString uninstallkey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tessarine");
+const QString besttime = QStringLiteral("00:00:09:876");
+constexpr int windowmsecs = 120000;     // Wine starts a program slowly on a loaded machine
+
+QMap<QString, QByteArray> filesbeneath(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    for (QDirIterator found(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); found.hasNext();) {
+        QFile file(found.next());
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(QDir(folder).relativeFilePath(file.fileName()), QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256));
+    }
+    return files;
+}
+
+QString filetext(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+bool writefile(const QString &path, const QString &text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
+}
+
+// Whether the picture appears somewhere on the screen exactly as it is.
+bool shows(const QImage &screen, const QImage &picture)
+{
+    const QImage wanted = picture.convertToFormat(QImage::Format_RGB32);
+    const QImage shown = screen.convertToFormat(QImage::Format_RGB32);
+    const int width = wanted.width();
+    const auto row = [](const QImage &image, int x, int y) { return reinterpret_cast<const QRgb *>(image.constScanLine(y)) + x; };
+    for (int top = 0; top + wanted.height() <= shown.height(); ++top)
+        for (int left = 0; left + width <= shown.width(); ++left) {
+            int y = 0;
+            while (y < wanted.height() && std::equal(row(wanted, 0, y), row(wanted, 0, y) + width, row(shown, left, top + y)))
+                ++y;
+            if (y == wanted.height())
+                return true;
+        }
+    return false;
+}
+
+}
+
+class TestWineInstaller : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void upgradeReplacesEveryFileAndKeepsTheBestTimes();
+    void silentInstallerChangesNothingWhileTheGameRuns();
+    void silentUninstallerChangesNothingWhileTheGameRuns();
+    void installerAsksThePlayerToCloseTheGame();
+    void installerWalksThroughItsPagesAndStartsTheGame();
+    void uninstallerAsksThePlayerToCloseTheGame();
+    void installerSpeaksTheLanguageOfWindows_data();
+    void installerSpeaksTheLanguageOfWindows();
+
+private:
+    QString programfolder() const { return localappdata + QStringLiteral("\\Programs\\Tessarine"); }
+    QString gamefolder() const { return localappdata + QStringLiteral("\\Tessarine"); }
+    QString shortcut() const;
+    QString programpath(const QString &file) const { return prefix.unixpath(programfolder() + QLatin1Char('\\') + file); }
+    QString quietuninstaller();
+
+    bool startgame();
+    bool closegame();
+    void startinstaller(const QString &language = QString());
+    XWindow waitforinstallerwindow(const QString &title, const QString &notid = QString());
+    bool waitforpicture(const QImage &picture, const QString &label);
+
+    Desktop desktop;
+    WinePrefix prefix{desktop};
+    std::unique_ptr<WineGame> game;
+    QProcess installer;
+    QString localappdata;
+    QString appdata;
+    QMap<QString, QByteArray> zipfiles;   // the program folder of the zip
+    QTemporaryDir unpacked;
+};
+
+QString TestWineInstaller::shortcut() const
+{
+    return appdata + QStringLiteral("\\Microsoft\\Windows\\Start Menu\\Programs\\") + QStringLiteral(WINE_DISPLAY_NAME) + QStringLiteral(".lnk");
+}
+
+void TestWineInstaller::initTestCase()
+{
+    QDir(QStringLiteral(E2E_FAILURE_DIR)).removeRecursively();
+    QVERIFY2(desktop.isRunning(), "no X server");
+    QVERIFY2(prefix.create(), "Wine cannot set up a fresh prefix");
+    localappdata = prefix.variable(QStringLiteral("LOCALAPPDATA"));
+    appdata = prefix.variable(QStringLiteral("APPDATA"));
+    QVERIFY(localappdata.startsWith(QLatin1String("C:\\")));
+
+    QProcess unzip;
+    unzip.setWorkingDirectory(unpacked.path());
+    unzip.start(QStringLiteral(WINE_CMAKE), {QStringLiteral("-E"), QStringLiteral("tar"), QStringLiteral("xf"), QStringLiteral(WINE_ZIP)});
+    QVERIFY2(unzip.waitForFinished(60000) && unzip.exitCode() == 0, WINE_ZIP);
+    zipfiles = filesbeneath(QDir(unpacked.path()).filePath(QStringLiteral("tessarine-" WINE_VERSION "-win64")));
+    QVERIFY(zipfiles.contains(QStringLiteral("tessarine.exe")));
+    installer.setProcessEnvironment(prefix.environment());
+    installer.setStandardOutputFile(QProcess::nullDevice());
+    installer.setStandardErrorFile(QProcess::nullDevice());
+}
+
+void TestWineInstaller::cleanup()
+{
+    if (!QTest::currentTestFailed())
+        return;
+    const QString folder = QStringLiteral(E2E_FAILURE_DIR "/") + QString::fromLatin1(QTest::currentTestFunction());
+    desktop.screenshot(QStringLiteral("at-the-end"));
+    desktop.savescreenshots(folder);
+    qInfo().noquote() << "The last screenshots are in" << folder;
+}
+
+// The older version ships a licence note that reads differently and two
+// files this one does not (packaging/windows/older-installer.cmake).
+void TestWineInstaller::upgradeReplacesEveryFileAndKeepsTheBestTimes()
+{
+    QVERIFY2(prefix.run({QStringLiteral(WINE_OLDER_INSTALLER), QStringLiteral("/S")}) && prefix.waitidle(), "the older installer failed");
+    QCOMPARE(prefix.registrykey(QStringLiteral("HKCU\\") + uninstallkey).value(QStringLiteral("DisplayVersion")), QStringLiteral(WINE_OLDER_VERSION));
+    QMap<QString, QByteArray> older = filesbeneath(prefix.unixpath(programfolder()));
+    for (const char *file : {"music/07.mp3", "licenses/OLDER.txt"})
+        QVERIFY2(older.contains(QLatin1String(file)), file);
+    QVERIFY(older.value(QStringLiteral("licenses/Qt/QT-SOURCE.txt")) != zipfiles.value(QStringLiteral("licenses/Qt/QT-SOURCE.txt")));
+    const QString record = prefix.unixpath(gamefolder() + QStringLiteral("\\record4.txt"));
+    QVERIFY(writefile(record, besttime));
+
+    QVERIFY2(prefix.run({QStringLiteral(WINE_INSTALLER), QStringLiteral("/S")}) && prefix.waitidle(), "the installer failed");
+    QMap<QString, QByteArray> installed = filesbeneath(prefix.unixpath(programfolder()));
+    QVERIFY2(installed.remove(QStringLiteral("uninstall.exe")) == 1, "no uninstaller");
+    QCOMPARE(installed.keys(), zipfiles.keys());
+    for (auto file = zipfiles.cbegin(); file != zipfiles.cend(); ++file)
+        QVERIFY2(installed.value(file.key()) == file.value(), qPrintable(file.key()));
+    QCOMPARE(prefix.registrykey(QStringLiteral("HKCU\\") + uninstallkey).value(QStringLiteral("DisplayVersion")), QStringLiteral(WINE_VERSION));
+    QVERIFY(QFileInfo(prefix.unixpath(shortcut())).isFile());
+    QCOMPARE(filetext(record), besttime);
+}
+
+// Two things the installer would put back, taken away: it must not.
+void TestWineInstaller::silentInstallerChangesNothingWhileTheGameRuns()
+{
+    const QString note = programpath(QStringLiteral("licenses\\Qt\\QT-SOURCE.txt"));
+    QVERIFY(QFile::remove(note));
+    QVERIFY(QFile::remove(prefix.unixpath(shortcut())));
+    QVERIFY(startgame());
+    QVERIFY2(!prefix.run({QStringLiteral(WINE_INSTALLER), QStringLiteral("/S")}), "the installer reports success");
+    QVERIFY2(!QFileInfo::exists(note), "the installer wrote files while the game ran");
+    QVERIFY2(!QFileInfo::exists(prefix.unixpath(shortcut())), "the installer made the shortcut while the game ran");
+    QVERIFY(game->isRunning());
+
+    QVERIFY(closegame());
+    QVERIFY2(prefix.run({QStringLiteral(WINE_INSTALLER), QStringLiteral("/S")}) && prefix.waitidle(), "the installer fails once the game is closed");
+    QVERIFY(QFileInfo(note).isFile());
+    QVERIFY(QFileInfo(prefix.unixpath(shortcut())).isFile());
+}
+
+void TestWineInstaller::silentUninstallerChangesNothingWhileTheGameRuns()
+{
+    const QString quiet = quietuninstaller();
+    QVERIFY(!quiet.isEmpty());
+    const QMap<QString, QByteArray> before = filesbeneath(prefix.unixpath(programfolder()));
+    QVERIFY(startgame());
+    QVERIFY2(!prefix.run(QProcess::splitCommand(quiet)), "the uninstaller reports success");
+    QCOMPARE(filesbeneath(prefix.unixpath(programfolder())), before);
+    QVERIFY(QFileInfo(prefix.unixpath(shortcut())).isFile());
+    QCOMPARE(quietuninstaller(), quiet);
+
+    QVERIFY(closegame());
+    QVERIFY2(prefix.run(QProcess::splitCommand(quiet)) && prefix.waitidle(), qPrintable(quiet));
+    QVERIFY(!QFileInfo::exists(prefix.unixpath(programfolder())));
+    QVERIFY(!QFileInfo::exists(prefix.unixpath(shortcut())));
+    QVERIFY(quietuninstaller().isEmpty());
+    QCOMPARE(filetext(prefix.unixpath(gamefolder() + QStringLiteral("\\record4.txt"))), besttime);
+}
+
+// Nothing is installed now. The installer's question comes first, before
+// any page; Cancel ends it having installed nothing, Retry after the game
+// has closed goes on to the welcome page.
+void TestWineInstaller::installerAsksThePlayerToCloseTheGame()
+{
+    QVERIFY(prefix.run({QStringLiteral(WINE_OLDER_INSTALLER), QStringLiteral("/S")}) && prefix.waitidle());
+    QVERIFY(startgame());
+    const QString caption = QStringLiteral(WINE_DISPLAY_NAME " Setup");
+
+    startinstaller();
+    XWindow question = waitforinstallerwindow(caption);
+    QVERIFY2(question.isValid(), "the installer does not ask");
+    desktop.focus(question);
+    desktop.keys({QStringLiteral("Escape")});
+    QVERIFY2(installer.waitForFinished(windowmsecs), "Cancel does not end the installer");
+    QVERIFY(installer.exitCode() != 0);
+    QCOMPARE(prefix.registrykey(QStringLiteral("HKCU\\") + uninstallkey).value(QStringLiteral("DisplayVersion")), QStringLiteral(WINE_OLDER_VERSION));
+
+    startinstaller();
+    question = waitforinstallerwindow(caption);
+    QVERIFY2(question.isValid(), "the installer does not ask");
+    QVERIFY(closegame());
+    desktop.focus(question);
+    desktop.keys({QStringLiteral("Return")});   // Retry
+    const XWindow welcome = waitforinstallerwindow(caption, question.id);
+    QVERIFY2(welcome.isValid(), "Retry does not lead to the welcome page");
+    QVERIFY(welcome.geometry.height() > question.geometry.height());
+    QVERIFY(waitforpicture(QImage(QStringLiteral(WINE_SIDEBAR)), QStringLiteral("welcome")));
+    QVERIFY(desktop.run(QStringLiteral(E2E_CLOSEWINDOW), {welcome.id}));
+    QVERIFY(installer.waitForFinished(windowmsecs));
+    QCOMPARE(prefix.registrykey(QStringLiteral("HKCU\\") + uninstallkey).value(QStringLiteral("DisplayVersion")), QStringLiteral(WINE_OLDER_VERSION));
+}
+
+// Welcome (sidebar), licence (header), progress, finish (sidebar, with the
+// game to start ticked): Enter on each takes the default button.
+void TestWineInstaller::installerWalksThroughItsPagesAndStartsTheGame()
+{
+    const QImage sidebar(QStringLiteral(WINE_SIDEBAR));
+    const QImage header(QStringLiteral(WINE_HEADER));
+    QCOMPARE(sidebar.size(), QSize(164, 314));
+    QCOMPARE(header.size(), QSize(150, 57));
+    const QString caption = QStringLiteral(WINE_DISPLAY_NAME " Setup");
+
+    startinstaller();
+    const XWindow wizard = waitforinstallerwindow(caption);
+    QVERIFY2(wizard.isValid(), "no installer window");
+    QVERIFY2(waitforpicture(sidebar, QStringLiteral("welcome")), "no welcome page with its picture");
+    desktop.focus(wizard);
+    desktop.keys({QStringLiteral("Return")});
+    QVERIFY2(waitforpicture(header, QStringLiteral("licence")), "no licence page with the header picture");
+    QVERIFY(!shows(desktop.screenshot(QStringLiteral("licence")), sidebar));
+    desktop.focus(wizard);
+    desktop.keys({QStringLiteral("Return")});   // I agree
+    QVERIFY2(waitforpicture(sidebar, QStringLiteral("finish")), "no finish page");
+    QMap<QString, QByteArray> installed = filesbeneath(prefix.unixpath(programfolder()));
+    installed.remove(QStringLiteral("uninstall.exe"));
+    QCOMPARE(installed, zipfiles);
+    desktop.focus(wizard);
+    desktop.keys({QStringLiteral("Return")});   // Finish, with the game to start
+    QVERIFY(installer.waitForFinished(windowmsecs));
+    QCOMPARE(installer.exitCode(), 0);
+    QVERIFY2(waitfor([&] { return !gamewindows(desktop).isEmpty(); }, windowmsecs), "the finish page does not start the game");
+    QCOMPARE(gamewindows(desktop).first().title, Layout::gametitle);
+    QVERIFY(desktop.run(QStringLiteral(E2E_CLOSEWINDOW), {gamewindows(desktop).first().id}));
+    QVERIFY(waitfor([&] { return gamewindows(desktop).isEmpty(); }, windowmsecs));
+    QVERIFY(prefix.waitidle());
+}
+
+// Run the ordinary way, as the Apps list runs it, uninstall.exe starts a copy
+// of itself and ends at once; the copy asks before it removes anything, and
+// Cancel leaves everything in place.
+void TestWineInstaller::uninstallerAsksThePlayerToCloseTheGame()
+{
+    const QString uninstaller = prefix.registrykey(QStringLiteral("HKCU\\") + uninstallkey).value(QStringLiteral("UninstallString"));
+    QVERIFY(!uninstaller.isEmpty());
+    const QMap<QString, QByteArray> before = filesbeneath(prefix.unixpath(programfolder()));
+    QVERIFY(startgame());
+    installer.setProcessEnvironment(prefix.environment());
+    installer.start(QStringLiteral("wine"), QProcess::splitCommand(uninstaller));
+    const QString caption = QStringLiteral(WINE_DISPLAY_NAME " Uninstall");
+    const XWindow question = waitforinstallerwindow(caption);
+    QVERIFY2(question.isValid(), "the uninstaller does not ask");
+    desktop.focus(question);
+    desktop.keys({QStringLiteral("Escape")});
+    QVERIFY2(waitfor([&] { return desktop.visiblewindows(caption).isEmpty(); }, windowmsecs), "Cancel does not end the uninstaller");
+    // The copy has ended once nothing runs in the prefix any more.
+    QVERIFY(closegame());
+    QVERIFY(prefix.waitidle());
+    QCOMPARE(filesbeneath(prefix.unixpath(programfolder())), before);
+    QVERIFY(QFileInfo(prefix.unixpath(shortcut())).isFile());
+    QCOMPARE(prefix.registrykey(QStringLiteral("HKCU\\") + uninstallkey).value(QStringLiteral("UninstallString")), uninstaller);
+}
+
+void TestWineInstaller::installerSpeaksTheLanguageOfWindows_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Chinese") << "zh_CN.UTF-8" << QStringLiteral(WINE_DISPLAY_NAME " 安装");
+    QTest::newRow("English") << "en_US.UTF-8" << QStringLiteral(WINE_DISPLAY_NAME " Setup");
+}
+
+void TestWineInstaller::installerSpeaksTheLanguageOfWindows()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, caption);
+    startinstaller(language);
+    const XWindow wizard = waitforinstallerwindow(caption);
+    QVERIFY2(wizard.isValid(), qPrintable(QStringLiteral("no window named ") + caption));
+    QVERIFY(desktop.run(QStringLiteral(E2E_CLOSEWINDOW), {wizard.id}));
+    QVERIFY(installer.waitForFinished(windowmsecs));
+}
+
+QString TestWineInstaller::quietuninstaller()
+{
+    return prefix.registrykey(QStringLiteral("HKCU\\") + uninstallkey).value(QStringLiteral("QuietUninstallString"));
+}
+
+bool TestWineInstaller::startgame()
+{
+    game = std::make_unique<WineGame>(prefix);
+    return game->start(programfolder() + QStringLiteral("\\tessarine.exe"), gamefolder() + QStringLiteral("\\play"))
+           && waitfor([&] { return !gamewindows(desktop).isEmpty(); }, windowmsecs) && game->isRunning();
+}
+
+bool TestWineInstaller::closegame()
+{
+    const QVector<XWindow> windows = gamewindows(desktop);
+    int exitcode = -1;
+    return !windows.isEmpty() && desktop.run(QStringLiteral(E2E_CLOSEWINDOW), {windows.first().id})
+           && game->waitforexit(&exitcode) && exitcode == 0;
+}
+
+void TestWineInstaller::startinstaller(const QString &language)
+{
+    QProcessEnvironment environment = prefix.environment();
+    if (!language.isEmpty()) {
+        environment.insert(QStringLiteral("LANG"), language);
+        environment.insert(QStringLiteral("LC_ALL"), language);
+    }
+    installer.setProcessEnvironment(environment);
+    installer.start(QStringLiteral("wine"), {QStringLiteral(WINE_INSTALLER)});
+    QVERIFY(installer.waitForStarted());
+}
+
+// The installer's one visible window of that title other than notid.
+XWindow TestWineInstaller::waitforinstallerwindow(const QString &title, const QString &notid)
+{
+    XWindow found;
+    waitfor([&] {
+        const QVector<XWindow> windows = desktop.visiblewindows(title);
+        found = windows.size() == 1 && windows.first().id != notid ? windows.first() : XWindow();
+        return found.isValid();
+    }, windowmsecs);
+    return found;
+}
+
+bool TestWineInstaller::waitforpicture(const QImage &picture, const QString &label)
+{
+    return waitfor([&] { return shows(desktop.screenshot(label), picture); }, windowmsecs);
+}
+
+QTEST_GUILESS_MAIN(TestWineInstaller)
+#include "tst_wine_installer.moc"
