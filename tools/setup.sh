@@ -35,6 +35,8 @@ windows_packages=(
   # The end-to-end tests of the Windows packages: Linux programs that drive
   # the game under Wine on a private X server; wrestool reads the packages' resources.
   qtbase5-dev libx11-dev xvfb xauth xdotool imagemagick icoutils
+  # A sound server of the test's own, which Wine plays the game's music to.
+  pulseaudio pulseaudio-utils
 )
 
 usage() {
