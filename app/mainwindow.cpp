@@ -3,6 +3,7 @@
 #include "ui_mainwindow.h"
 
 #include "background.h"
+#include "comapartment.h"
 #include "jiaocheng.h"
 #include "musictracks.h"
 #include "playscene.h"
@@ -144,6 +145,7 @@ void MainWindow::startmusic()
 {
     if (player)
         return;
+    keepmultithreadedapartment();
     player = new QMediaPlayer(this);
     player->setMedia(track(0));
     player->setVolume(musicvolume);
