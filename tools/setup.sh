@@ -114,10 +114,7 @@ windows() {
     rm -rf "$windows_build/wine"
   fi
   cd "$windows_build"
-  # Wine's DirectShow now and then fails to open a track for a reason of its
-  # own (COM not yet set up in its worker thread, a graph it cannot render), so
-  # a test that fails there gets one more try; a fault of the game fails both.
-  ctest --output-on-failure --parallel "$test_jobs" --repeat until-pass:2 "$@"
+  ctest --output-on-failure --parallel "$test_jobs" "$@"
 }
 
 [ $# -ge 1 ] || usage
