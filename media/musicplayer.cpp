@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "musicplayer.h"
 
+#include "comapartment.h"
+
 #include <QMediaPlayer>
 #include <QThread>
 
@@ -23,6 +25,7 @@ MusicPlayer::MusicPlayer(QObject *parent)
     , player(std::make_shared<std::atomic<QMediaPlayer *>>(nullptr))
 {
     qRegisterMetaType<std::function<void()>>();
+    keepmultithreadedapartment();
     thread->setObjectName(QStringLiteral("music"));
     home->moveToThread(thread);
     // Queued, in the order handed, and still run once this object is gone.

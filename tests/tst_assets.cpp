@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "comapartment.h"
+
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
@@ -75,6 +77,7 @@ void TestAssets::shippedTracksLastOverAMinute_data()
 void TestAssets::shippedTracksLastOverAMinute()
 {
     QFETCH(QString, track);
+    keepmultithreadedapartment();   // as the game does before its first player
     QMediaPlayer player;
     player.setMedia(QUrl::fromLocalFile(track));
     QTRY_VERIFY_WITH_TIMEOUT(player.duration() > 0, 30000);

@@ -45,6 +45,8 @@ windows_packages=(
   qtbase5-dev libx11-dev xvfb xauth xdotool imagemagick icoutils
   # zip makes the zip package the same on every build of one commit.
   zip
+  # A sound server of the test's own, which Wine plays the game's music to.
+  pulseaudio pulseaudio-utils
 )
 
 usage() {
@@ -126,10 +128,7 @@ windows() {
     rm -rf "$windows_build/wine"
   fi
   cd "$windows_build"
-  # Wine's DirectShow now and then fails to open a track for a reason of its
-  # own (COM not yet set up in its worker thread, a graph it cannot render), so
-  # a test that fails there gets one more try; a fault of the game fails both.
-  ctest --output-on-failure --parallel "$test_jobs" --repeat until-pass:2 "$@"
+  ctest --output-on-failure --parallel "$test_jobs" "$@"
 }
 
 [ $# -ge 1 ] || usage

@@ -3,14 +3,16 @@
 // server, in a fresh Wine prefix: the installer installs silently, the game
 // starts as its Start-menu shortcut starts it, a 6 x 6 game is won from what
 // the screen shows and its best time lands in the player's game folder, the
-// tutorial shows its pictures, the installed first track is the open one, the
-// game loads every DLL it ships and no other, and the uninstaller removes the
-// program and keeps the best times. The steps run in order on one installation.
+// tutorial shows its pictures, the installed first track is the open one and
+// is heard on a sound server of the test's own, the game loads every DLL it
+// ships and no other, and the uninstaller removes the program and keeps the
+// best times. The steps run in order on one installation.
 
 #include "desktop.h"
 #include "gamewindows.h"
 #include "grid.h"
 #include "layout.h"
+#include "pulseserver.h"
 #include "screen.h"
 #include "shelllink.h"
 #include "winegame.h"
@@ -74,6 +76,7 @@ private slots:
     void sixBySixGameIsWonAndItsTimeKept();
     void tutorialShowsItsPicturesWithoutTheDesktopFolder();
     void installedFirstTrackIsTheOpenTrack();
+    void musicIsHeardOnTheSoundServer();
     void gameLoadsEveryShippedDllAndNoOther();
     void closingTheWindowEndsTheGame();
     void uninstallerKeepsTheBestTimes();
@@ -98,6 +101,7 @@ private:
     QImage look(const XWindow &window, const QString &label);
 
     Desktop desktop;
+    PulseServer sound;
     WinePrefix prefix{desktop};
     std::unique_ptr<WineGame> game;
     QString localappdata;
@@ -117,7 +121,12 @@ void TestWine::initTestCase()
 {
     QDir(QStringLiteral(E2E_FAILURE_DIR)).removeRecursively();
     QVERIFY2(desktop.isRunning(), "no X server");
+    QVERIFY2(sound.start(), sound.log().constData());
+    prefix.addvariables(sound.clientenvironment());
     QVERIFY2(prefix.create(), "Wine cannot set up a fresh prefix");
+    // Wine's PulseAudio driver alone, so that the sound goes to the test's server or nowhere.
+    QVERIFY(prefix.run({QStringLiteral("reg"), QStringLiteral("add"), QStringLiteral("HKCU\\Software\\Wine\\Drivers"),
+                        QStringLiteral("/v"), QStringLiteral("Audio"), QStringLiteral("/d"), QStringLiteral("pulse"), QStringLiteral("/f")}));
     localappdata = prefix.variable(QStringLiteral("LOCALAPPDATA"));
     appdata = prefix.variable(QStringLiteral("APPDATA"));
     QVERIFY(localappdata.startsWith(QLatin1String("C:\\")));
@@ -311,6 +320,28 @@ void TestWine::installedFirstTrackIsTheOpenTrack()
                  return tracks == QStringList{first};
              }, windowmsecs),
              qPrintable(tracks.join(QLatin1Char(' '))));
+}
+
+// Wine's PulseAudio driver gives the server the Unix process of the game as the stream's client.
+void TestWine::musicIsHeardOnTheSoundServer()
+{
+    const qint64 pid = game ? game->gamepid() : 0;
+    QVERIFY2(pid != 0, "the game is not running");
+    QVector<PulseServer::Stream> streams;
+    const auto playing = [&] {
+        streams = sound.streams();
+        return std::any_of(streams.begin(), streams.end(), [&](const PulseServer::Stream &stream) {
+            return stream.pid == pid && !stream.corked;
+        });
+    };
+    const bool found = waitfor(playing, windowmsecs);
+    QStringList seen;
+    for (const PulseServer::Stream &stream : streams)
+        seen.append(QStringLiteral("%1 of process %2%3").arg(stream.application).arg(stream.pid).arg(stream.corked ? " (corked)" : ""));
+    QVERIFY2(found, qPrintable(QStringLiteral("the game's process %1; streams: %2").arg(pid).arg(seen.join(QStringLiteral(", ")))));
+    int peak = 0;
+    QVERIFY2(waitfor([&] { return sound.audible(500, &peak); }, windowmsecs),
+             qPrintable(QStringLiteral("only silence, at most %1 of 32767").arg(peak)));
 }
 
 void TestWine::gameLoadsEveryShippedDllAndNoOther()

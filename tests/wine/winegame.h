@@ -28,9 +28,9 @@ public:
     QStringList loadeddlls();           // Windows paths of the DLLs loaded from files, not Wine's own
     QStringList openfiles();            // the canonical Unix paths of the files the game's descriptors lead to
     QByteArray log();                   // everything written to standard error so far
+    qint64 gamepid();                   // 0 while there is no such process
 
 private:
-    qint64 gamepid();                   // 0 while there is no such process
 
     WinePrefix &prefix;
     QString name;                       // of the executable

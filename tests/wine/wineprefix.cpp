@@ -64,7 +64,13 @@ QProcessEnvironment WinePrefix::environment() const
     environment.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all"));
     // No Mono and Gecko set-up dialogs, and no menu entries in the home folder for Start-menu shortcuts.
     environment.insert(QStringLiteral("WINEDLLOVERRIDES"), QStringLiteral("mscoree,mshtml,winemenubuilder.exe=d"));
+    environment.insert(added);
     return environment;
+}
+
+void WinePrefix::addvariables(const QProcessEnvironment &variables)
+{
+    added.insert(variables);
 }
 
 bool WinePrefix::create()

@@ -24,6 +24,7 @@ public:
     bool create();      // false when Wine cannot set the prefix up
     QString folder() const;
     QProcessEnvironment environment() const;
+    void addvariables(const QProcessEnvironment &variables);   // for every Wine program started from now on
 
     // Runs a Windows program, given as its command line, to its end; false
     // when it did not end with status 0.
@@ -37,4 +38,5 @@ public:
 private:
     const Desktop &desktop;
     QTemporaryDir root;
+    QProcessEnvironment added;
 };

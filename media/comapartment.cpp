@@ -1,0 +1,6 @@
+// SPDX-License-Identifier: MIT
+#include "comapartment.h"
+
+void keepmultithreadedapartment()
+{
+}
