@@ -116,14 +116,21 @@ QString SoundServer::log() const
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-QProcessEnvironment SoundServer::clientenvironment() const
+QProcessEnvironment SoundServer::clientvariables() const
 {
     const QDir root(folder.path());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment;
     environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + root.filePath(QStringLiteral("native")));
     environment.insert(QStringLiteral("PULSE_CLIENTCONFIG"), root.filePath(QStringLiteral("client.conf")));
     environment.insert(QStringLiteral("PULSE_COOKIE"), root.filePath(QStringLiteral("cookie")));
     environment.insert(QStringLiteral("JACK_NO_START_SERVER"), QStringLiteral("1"));
+    return environment;
+}
+
+QProcessEnvironment SoundServer::clientenvironment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(clientvariables());
     return environment;
 }
 

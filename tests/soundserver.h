@@ -23,7 +23,9 @@ public:
     bool isRunning() const;
     QString log() const;
     // What a client of this server needs in its environment: the server, and
-    // nothing that reaches another sound system (no autospawn, no JACK server).
+    // nothing that reaches another sound system (no autospawn, no JACK server);
+    // the variables alone, or this process's environment with them.
+    QProcessEnvironment clientvariables() const;
     QProcessEnvironment clientenvironment() const;
     void stall();           // stops the server dead, as a hung daemon is
     void resume();

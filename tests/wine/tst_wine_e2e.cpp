@@ -12,7 +12,7 @@
 #include "gamewindows.h"
 #include "grid.h"
 #include "layout.h"
-#include "pulseserver.h"
+#include "soundserver.h"
 #include "screen.h"
 #include "shelllink.h"
 #include "winegame.h"
@@ -101,7 +101,7 @@ private:
     QImage look(const XWindow &window, const QString &label);
 
     Desktop desktop;
-    PulseServer sound;
+    SoundServer sound;
     WinePrefix prefix{desktop};
     std::unique_ptr<WineGame> game;
     QString localappdata;
@@ -121,8 +121,8 @@ void TestWine::initTestCase()
 {
     QDir(QStringLiteral(E2E_FAILURE_DIR)).removeRecursively();
     QVERIFY2(desktop.isRunning(), "no X server");
-    QVERIFY2(sound.start(), sound.log().constData());
-    prefix.addvariables(sound.clientenvironment());
+    QVERIFY2(sound.isRunning(), qPrintable(sound.log()));
+    prefix.addvariables(sound.clientvariables());
     QVERIFY2(prefix.create(), "Wine cannot set up a fresh prefix");
     // Wine's PulseAudio driver alone, so that the sound goes to the test's server or nowhere.
     QVERIFY(prefix.run({QStringLiteral("reg"), QStringLiteral("add"), QStringLiteral("HKCU\\Software\\Wine\\Drivers"),
@@ -327,21 +327,20 @@ void TestWine::musicIsHeardOnTheSoundServer()
 {
     const qint64 pid = game ? game->gamepid() : 0;
     QVERIFY2(pid != 0, "the game is not running");
-    QVector<PulseServer::Stream> streams;
+    const QProcessEnvironment client = sound.clientenvironment();
+    QVector<SoundServer::Stream> streams;
     const auto playing = [&] {
-        streams = sound.streams();
-        return std::any_of(streams.begin(), streams.end(), [&](const PulseServer::Stream &stream) {
+        streams = SoundServer::streams(client);
+        return std::any_of(streams.begin(), streams.end(), [&](const SoundServer::Stream &stream) {
             return stream.pid == pid && !stream.corked;
         });
     };
     const bool found = waitfor(playing, windowmsecs);
     QStringList seen;
-    for (const PulseServer::Stream &stream : streams)
-        seen.append(QStringLiteral("%1 of process %2%3").arg(stream.application).arg(stream.pid).arg(stream.corked ? " (corked)" : ""));
+    for (const SoundServer::Stream &stream : streams)
+        seen.append(QStringLiteral("process %1%2").arg(stream.pid).arg(stream.corked ? " (corked)" : ""));
     QVERIFY2(found, qPrintable(QStringLiteral("the game's process %1; streams: %2").arg(pid).arg(seen.join(QStringLiteral(", ")))));
-    int peak = 0;
-    QVERIFY2(waitfor([&] { return sound.audible(500, &peak); }, windowmsecs),
-             qPrintable(QStringLiteral("only silence, at most %1 of 32767").arg(peak)));
+    QVERIFY2(waitfor([&] { return SoundServer::audible(500, client); }, windowmsecs), "only silence on the sound server");
 }
 
 void TestWine::gameLoadsEveryShippedDllAndNoOther()
