@@ -22,18 +22,11 @@ music_start() {
   start=$(now_ms)
   (cd "$folder" && exec "$bench_build/tessarine" >/dev/null 2>&1) &
   pid=$!
-  for _ in $(seq 1000); do
-    if pactl list sink-inputs 2>/dev/null | grep -q 'Corked: no'; then
-      echo $(($(now_ms) - start))
-      kill "$pid"
-      wait "$pid" 2>/dev/null || true
-      return 0
-    fi
-    sleep 0.01
-  done
+  if wait_for_music; then
+    echo $(($(now_ms) - start))
+  fi
   kill "$pid"
-  echo "the game's music never reached the sound server" >&2
-  return 1
+  wait "$pid" 2>/dev/null || true
 }
 
 start_xvfb
