@@ -53,7 +53,7 @@ void ClockDisplay::paintEvent(QPaintEvent *event)
 
 // The digits first to last as QLCDNumber lays them out: square segments as
 // long as the width and height allow, a segment's fifth between the digits,
-// the row centred in the display.
+// the row two segments high and centred in the display.
 QRect ClockDisplay::digitsarea(int first, int last) const
 {
     const int digits = digitCount();
@@ -62,9 +62,9 @@ QRect ClockDisplay::digitsarea(int first, int last) const
     const int segment = qMin(segmentbywidth, segmentbyheight);
     const int advance = segment * 6 / 5;
     const int left = (width() - digits * advance + segment / 5) / 2;
-    const int x = left + first * advance - bleed;
-    const int right = left + (last + 1) * advance + bleed;
-    return QRect(x, 0, right - x, height());
+    const int top = (height() - segment * 2) / 2;
+    return QRect(QPoint(left + first * advance, top), QPoint(left + (last + 1) * advance, top + segment * 2))
+        .adjusted(-bleed, -bleed, bleed, bleed);
 }
 
 // The time shown, with a blank for each digit that draws nothing in `region`.
