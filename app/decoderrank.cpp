@@ -6,5 +6,5 @@
 void prefermpg123decoder()
 {
     if (!qEnvironmentVariableIsSet("GST_PLUGIN_FEATURE_RANK"))
-        qputenv("GST_PLUGIN_FEATURE_RANK", "mpg123audiodec:MAX");
+        qputenv("GST_PLUGIN_FEATURE_RANK", "mpg123audiodec:MAX,kmssink:NONE,waylandsink:NONE");
 }

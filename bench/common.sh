@@ -78,3 +78,13 @@ cpu_ticks() {
 wait_for_window() {
   xdotool search --sync --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -n 1
 }
+
+# Whether the sound server plays a stream, within about ten seconds.
+wait_for_music() {
+  for _ in $(seq 1000); do
+    pactl list sink-inputs 2>/dev/null | grep -q 'Corked: no' && return 0
+    sleep 0.01
+  done
+  echo "no music reached the sound server" >&2
+  return 1
+}

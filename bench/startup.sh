@@ -95,11 +95,12 @@ play_session() {
 }
 
 # The game started on the start screen $2 of process $1, and its music
-# given time to play.
+# playing for a while.
 play_start() {
   click "$2" 575 490                                     # 开始游戏
   other_window "$1" '^Tessarine$' "$2" >/dev/null
-  sleep 3
+  wait_for_music
+  sleep 2
 }
 
 # As many clicks on the bare window $1, which ignores them.
@@ -134,13 +135,14 @@ peak_rss() {
   awk -F': ' '/Maximum resident set size/ { print $2 }' "$report"
 }
 
-# A GStreamer plug-in folder with only the plug-ins of the base and good
-# packages, and a registry of its own, as on a machine with only the game's
-# packages.
+# A GStreamer plug-in folder with only the plug-ins of GStreamer itself and of
+# the base and good packages, and a registry of its own, as on a machine with
+# only the game's packages.
 game_plugins_only() {
   local folder=$bench_work/plugins
   mkdir -p "$folder"
-  dpkg -L gstreamer1.0-plugins-base gstreamer1.0-plugins-good | grep '/gstreamer-1.0/[^/]*\.so$' |
+  dpkg -L "libgstreamer1.0-0:$(dpkg --print-architecture)" gstreamer1.0-plugins-base gstreamer1.0-plugins-good |
+    grep '/gstreamer-1.0/[^/]*\.so$' |
     xargs -I{} ln -sf {} "$folder/"
   (
     export GST_PLUGIN_SYSTEM_PATH=$folder GST_REGISTRY=$bench_work/registry.bin

@@ -24,14 +24,37 @@ Prefetch &prefetched()
     return prefetch;
 }
 
+// The picture last loaded. The three windows show the same picture as a rule,
+// and each copy of it would take 3.8 MiB.
+struct Loaded {
+    int index = -1;
+    QPixmap pixmap;
+};
+
+Loaded &lastloaded()
+{
+    static Loaded loaded;
+    return loaded;
+}
+
 // Picture `index`, taken from the prefetch when it is the one prefetched.
-QPixmap load(int index)
+QPixmap decode(int index)
 {
     Prefetch &prefetch = prefetched();
     if (prefetch.index != index || !prefetch.image.valid())
         return QPixmap(picture(index));
     prefetch.index = -1;
     return QPixmap::fromImage(prefetch.image.get());
+}
+
+QPixmap load(int index)
+{
+    Loaded &loaded = lastloaded();
+    if (loaded.index != index) {
+        loaded.pixmap = decode(index);
+        loaded.index = index;
+    }
+    return loaded.pixmap;
 }
 
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "clockdisplay.h"
 
+#include <QPaintEvent>
+
 namespace {
 
 // Antialiased segments reach a little beyond a digit's cell.
@@ -26,21 +28,32 @@ void ClockDisplay::showtime(const QString &text)
             --last;
     }
     shown = text;
-    // display() asks for a repaint of the whole display; the paint of a part
-    // draws every pixel of it just as a whole repaint would.
-    const bool updatesoff = testAttribute(Qt::WA_UpdatesDisabled);
-    setAttribute(Qt::WA_UpdatesDisabled, true);
-    display(text);
-    setAttribute(Qt::WA_UpdatesDisabled, updatesoff);
+    setdigits(text);
     if (first == 0 && last == text.size() - 1)
         update();
     else
         update(digitsarea(first, last));
 }
 
+// QLCDNumber draws every digit at each paint, and the painter's clip drops
+// what falls outside the paint's region, at the cost of building and
+// rasterizing every segment. So the digits that cannot reach into the region
+// are blanked for the paint.
+void ClockDisplay::paintEvent(QPaintEvent *event)
+{
+    const QString digits = digitsreaching(event->region());
+    if (digits == shown) {
+        QLCDNumber::paintEvent(event);
+        return;
+    }
+    setdigits(digits);
+    QLCDNumber::paintEvent(event);
+    setdigits(shown);
+}
+
 // The digits first to last as QLCDNumber lays them out: square segments as
 // long as the width and height allow, a segment's fifth between the digits,
-// the row centred in the display.
+// the row two segments high and centred in the display.
 QRect ClockDisplay::digitsarea(int first, int last) const
 {
     const int digits = digitCount();
@@ -49,7 +62,30 @@ QRect ClockDisplay::digitsarea(int first, int last) const
     const int segment = qMin(segmentbywidth, segmentbyheight);
     const int advance = segment * 6 / 5;
     const int left = (width() - digits * advance + segment / 5) / 2;
-    const int x = left + first * advance - bleed;
-    const int right = left + (last + 1) * advance + bleed;
-    return QRect(x, 0, right - x, height());
+    const int top = (height() - segment * 2) / 2;
+    return QRect(QPoint(left + first * advance, top), QPoint(left + (last + 1) * advance, top + segment * 2))
+        .adjusted(-bleed, -bleed, bleed, bleed);
+}
+
+// The time shown, with a blank for each digit that draws nothing in `region`.
+QString ClockDisplay::digitsreaching(const QRegion &region) const
+{
+    if (shown.size() != digitCount())
+        return shown;
+    QString digits = shown;
+    for (int i = 0; i < digits.size(); ++i) {
+        if (!region.intersects(digitsarea(i, i)))
+            digits[i] = QLatin1Char(' ');
+    }
+    return digits;
+}
+
+// display() asks for a repaint of the whole display; the callers know which
+// part needs one.
+void ClockDisplay::setdigits(const QString &text)
+{
+    const bool updatesoff = testAttribute(Qt::WA_UpdatesDisabled);
+    setAttribute(Qt::WA_UpdatesDisabled, true);
+    display(text);
+    setAttribute(Qt::WA_UpdatesDisabled, updatesoff);
 }

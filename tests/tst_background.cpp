@@ -47,6 +47,7 @@ private slots:
     void tutorialTakesANewChoiceOnItsNextOpening();
     void indexOutsideTheTableLeavesTheDefaultPalette();
     void paletteIsRebuiltFromTheDefault();
+    void windowsShowingOnePictureShareIt();
 
 private:
     StartScreen *screen = nullptr;
@@ -140,6 +141,24 @@ void TestBackground::paletteIsRebuiltFromTheDefault()
     QCOMPARE(window->palette().color(QPalette::WindowText), QPalette().color(QPalette::WindowText));
     QCOMPARE(window->palette().color(QPalette::Button), QPalette().color(QPalette::Button));
     QCOMPARE(window->palette().color(QPalette::Window), QPalette().color(QPalette::Window));
+}
+
+// Each copy of a picture would take as much memory as a window's backing store.
+void TestBackground::windowsShowingOnePictureShareIt()
+{
+    auto *scene = window->findChild<PlayScene *>();
+    auto *tutorial = window->findChild<JiaoCheng *>();
+    const auto texture = [](const QWidget *shown) {
+        return shown->palette().brush(QPalette::Window).texture().cacheKey();
+    };
+    QTest::mouseClick(findbutton(window, "开始游戏"), Qt::LeftButton);
+    QVERIFY(shows(scene, "2.jpg"));
+    QCOMPARE(texture(scene), texture(window));
+    QTest::mouseClick(findbutton(scene, "返回"), Qt::LeftButton);
+    QTest::mouseClick(findbutton(window, "切换背景"), Qt::LeftButton);
+    QTest::mouseClick(findbutton(window, "游戏说明"), Qt::LeftButton);
+    QVERIFY(shows(tutorial, "4.JPG"));
+    QCOMPARE(texture(tutorial), texture(window));
 }
 
 QTEST_MAIN(TestBackground)

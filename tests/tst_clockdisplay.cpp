@@ -105,6 +105,13 @@ void TestClockDisplay::drawsWhatQLCDNumberDraws()
         QVERIFY(QTest::qWaitFor([&] { return mine.counter.paints > mypaints && stock.counter.paints > stockpaints; }));
         QVERIFY2(mine.onscreen() == stock.onscreen(), qPrintable(text));
     }
+    // A whole repaint, as when the window is uncovered, still shows every digit.
+    const int mypaints = mine.counter.paints;
+    const int stockpaints = stock.counter.paints;
+    ours->update();
+    stock.display->update();
+    QVERIFY(QTest::qWaitFor([&] { return mine.counter.paints > mypaints && stock.counter.paints > stockpaints; }));
+    QVERIFY(mine.onscreen() == stock.onscreen());
 }
 
 void TestClockDisplay::repaintsOnlyTheChangedDigits()

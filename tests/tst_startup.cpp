@@ -44,7 +44,7 @@ void TestStartup::mpg123RanksFirstUnlessTheUserRanked_data()
 {
     QTest::addColumn<QByteArray>("chosen");
     QTest::addColumn<QByteArray>("result");
-    QTest::newRow("nothing chosen") << QByteArray() << QByteArray("mpg123audiodec:MAX");
+    QTest::newRow("nothing chosen") << QByteArray() << QByteArray("mpg123audiodec:MAX,kmssink:NONE,waylandsink:NONE");
     QTest::newRow("the user's ranks") << QByteArray("avdec_mp3:MAX,vaapidecodebin:NONE")
                                       << QByteArray("avdec_mp3:MAX,vaapidecodebin:NONE");
 }

@@ -4,6 +4,7 @@
 // game started and the music plays.
 #include "session.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QRegularExpression>
@@ -29,6 +30,21 @@ QStringList mappedlibraries(qint64 pid)
     return names;
 }
 
+// The folder of the mapped library `name` in process `pid`.
+QString folderof(qint64 pid, const QString &name)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    const QRegularExpression library(QStringLiteral("\\s(/\\S*)/") + QRegularExpression::escape(name) + QLatin1Char('$'));
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const QRegularExpressionMatch match = library.match(QString::fromLocal8Bit(line));
+        if (match.hasMatch())
+            return match.captured(1);
+    }
+    return {};
+}
+
 QStringList matching(const QStringList &names, const QString &pattern)
 {
     return names.filter(QRegularExpression(pattern));
@@ -43,6 +59,10 @@ const QString gldriver = QStringLiteral(
 
 // GStreamer's plug-ins that decode MP3, and FFmpeg's libraries.
 const QString decoder = QStringLiteral("^(libgstmpg123|libgstlibav|libgst.*dec.*|libav.*)\\.so");
+
+// The plug-ins of the video sinks that take seconds to find they cannot show
+// anything under X11.
+const QStringList slowvideosinks = {QStringLiteral("libgstkms.so"), QStringLiteral("libgstwaylandsink.so")};
 
 // The best time and its title, beside the board.
 const QRect besttime(800, 600, 300, 80);
@@ -78,6 +98,7 @@ private slots:
     void openglOnlyWhenAsked_data();
     void openglOnlyWhenAsked();
     void musicDecodedByMpg123();
+    void slowVideoSinksNotTried();
     void bestTimeDrawnInTheChineseFace();
 
 private:
@@ -138,6 +159,27 @@ void TestLean::musicDecodedByMpg123()
     QVERIFY(startplaying());
     const QStringList decoders = matching(mappedlibraries(session->game.pid()), decoder);
     QCOMPARE(decoders, QStringList{QStringLiteral("libgstmpg123.so")});
+}
+
+// Qt Multimedia makes a video sink for the music too; where the bad plug-ins
+// are installed, it does not try theirs for KMS and Wayland, which hold the
+// music back.
+void TestLean::slowVideoSinksNotTried()
+{
+    QVERIFY(startplaying());
+    const qint64 pid = session->game.pid();
+    const QDir plugins(folderof(pid, QStringLiteral("libgstmpg123.so")));
+    QVERIFY(plugins.exists());
+    QStringList installed;
+    for (const QString &sink : slowvideosinks) {
+        if (plugins.exists(sink))
+            installed << sink;
+    }
+    if (installed.isEmpty())
+        QSKIP("neither the KMS nor the Wayland video sink is installed");
+    const QStringList mapped = mappedlibraries(pid);
+    for (const QString &sink : installed)
+        QVERIFY2(!mapped.contains(sink), qPrintable(sink));
 }
 
 // The best time of a game started with a record, once two looks agree.
