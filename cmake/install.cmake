@@ -45,7 +45,7 @@ function(tessarine_install_game program_dir music_dir)
     endforeach()
     tessarine_track_source(${CMAKE_CURRENT_BINARY_DIR}/generated/installedtracks.cpp ${installed_tracks})
     add_library(tessarine_installed_tracks OBJECT ${CMAKE_CURRENT_BINARY_DIR}/generated/installedtracks.cpp)
-    target_include_directories(tessarine_installed_tracks PRIVATE media)
+    target_include_directories(tessarine_installed_tracks PRIVATE media app)
     target_link_libraries(tessarine_installed_tracks PRIVATE Qt5::Core)
   else()
     set(installed_tracks ${TESSARINE_MUSIC_TRACKS})
@@ -55,7 +55,7 @@ function(tessarine_install_game program_dir music_dir)
 
   add_executable(tessarine_installed WIN32 app/main.cpp)
   target_link_libraries(tessarine_installed PRIVATE tessarine_game tessarine_assets tessarine_installed_tracks)
-  target_compile_options(tessarine_installed PRIVATE $<IF:$<CXX_COMPILER_ID:MSVC>,/W4,-Wall -Wextra>)
+  target_link_libraries(tessarine_installed PRIVATE tessarine_warnings)
   set_target_properties(tessarine_installed PROPERTIES
     OUTPUT_NAME tessarine
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/installed)

@@ -273,7 +273,7 @@ void PlayScene::resettime()
 void PlayScene::loadrecord()
 {
     const RecordFile record(model.n, model.k);
-    if (!record.exists())
+    if (!record.modehasfile())
         return;
     const bool traced = model.n == 7 && model.k == 21;
     if (traced)
@@ -301,11 +301,11 @@ void PlayScene::updaterecord()
     const RecordFile record(model.n, model.k);
     // Another copy of the game, or the player, may have changed the file since
     // this game started: the winning time is compared with what it holds now.
-    if (record.exists())
+    if (record.modehasfile())
         readrecord(record);
     const int order = timetext.compare(recordtext, Qt::CaseSensitive);
     qDebug() << order;
-    if (!record.exists())
+    if (!record.modehasfile())
         return;
     // A file that holds no time (a crash can leave zero bytes, an editor
     // anything) is no record: the win replaces it.

@@ -12,7 +12,7 @@ class RecordFile
 public:
     RecordFile(int n, int k);
 
-    bool exists() const { return !path.isEmpty(); }   // false for a mode without a record file
+    bool modehasfile() const { return !path.isEmpty(); }     // false for a mode without a record file
     QString filepath() const { return path; }
 
     // A record is a few bytes; a larger file (edited by hand, or damaged) is

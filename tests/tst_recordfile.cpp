@@ -111,7 +111,7 @@ void TestRecordFile::eachModeHasItsFile()
     QFETCH(QString, path);
     const RecordFile record(n, k);
     QCOMPARE(record.filepath(), path);
-    QCOMPARE(record.exists(), !path.isEmpty());
+    QCOMPARE(record.modehasfile(), !path.isEmpty());
 }
 
 void TestRecordFile::writeThenReadGivesTheSameTwelveBytes()

@@ -53,6 +53,7 @@ set_tests_properties(package_contents PROPERTIES FIXTURES_REQUIRED windows_packa
 # A Windows program for the drivers: lists the visible windows with their owners and extended styles.
 add_executable(wine_windowlist ${PROJECT_SOURCE_DIR}/tests/wine/windowlist.cpp)
 target_link_options(wine_windowlist PRIVATE -static)
+target_link_libraries(wine_windowlist PRIVATE tessarine_warnings)
 
 include(ExternalProject)
 ExternalProject_Add(wine_drivers

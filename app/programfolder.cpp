@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: MIT
-#include "gamefile.h"
+#include "programfolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
-QString gamefile(const QString &path)
+QString inprogramfolder(const QString &path)
 {
     if (!QDir::isRelativePath(path))
         return path;
-    return gamefile(path, QCoreApplication::applicationDirPath());
+    return inprogramfolder(path, QCoreApplication::applicationDirPath());
 }
 
-QString gamefile(const QString &path, const QString &programfolder)
+QString inprogramfolder(const QString &path, const QString &programfolder)
 {
     if (!QDir::isRelativePath(path))
         return path;

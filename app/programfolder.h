@@ -7,7 +7,7 @@
 // folder of the program itself, so that an installed game finds the files
 // installed with it wherever its folder was put; an absolute path is returned
 // exactly as given.
-QString gamefile(const QString &path);
+QString inprogramfolder(const QString &path);
 
 // The same, from the program folder `programfolder` (an absolute path).
-QString gamefile(const QString &path, const QString &programfolder);
+QString inprogramfolder(const QString &path, const QString &programfolder);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "gamefile.h"
+#include "programfolder.h"
 #include "musicdriver.h"
 #include "musictracks.h"
 #include "startscreen.h"
@@ -12,7 +12,7 @@
 // Built with the tracks named "music/01.mp3" to "music/06.mp3", relative to
 // the program's folder as the installed game names them; the build puts
 // copies of the configured tracks into a folder "music" beside this test.
-class TestGameFile : public QObject
+class TestProgramFolder : public QObject
 {
     Q_OBJECT
 
@@ -24,7 +24,7 @@ private slots:
     void tracksAreFoundBesideTheProgramFromAnyWorkingDirectory();
 };
 
-void TestGameFile::relativePathsLieBeneathTheProgramFolder_data()
+void TestProgramFolder::relativePathsLieBeneathTheProgramFolder_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("programfolder");  // beneath the temporary folder
@@ -36,7 +36,7 @@ void TestGameFile::relativePathsLieBeneathTheProgramFolder_data()
     QTest::newRow("name with space and Chinese") << "音乐/04 .mp3" << "游戏" << "游戏/音乐/04 .mp3";
 }
 
-void TestGameFile::relativePathsLieBeneathTheProgramFolder()
+void TestProgramFolder::relativePathsLieBeneathTheProgramFolder()
 {
     QFETCH(QString, path);
     QFETCH(QString, programfolder);
@@ -52,7 +52,7 @@ void TestGameFile::relativePathsLieBeneathTheProgramFolder()
     QVERIFY(written.write(file.toUtf8()) > 0);
     written.close();
 
-    const QString found = gamefile(path, program);
+    const QString found = inprogramfolder(path, program);
     QCOMPARE(found, target);
     QVERIFY(QFileInfo(found).isAbsolute());
     QFile read(found);
@@ -60,7 +60,7 @@ void TestGameFile::relativePathsLieBeneathTheProgramFolder()
     QCOMPARE(read.readAll(), file.toUtf8());
 }
 
-void TestGameFile::absolutePathsStayAsGiven_data()
+void TestProgramFolder::absolutePathsStayAsGiven_data()
 {
     QTest::addColumn<QString>("path");
     const QString temporary = QDir::tempPath();
@@ -69,15 +69,15 @@ void TestGameFile::absolutePathsStayAsGiven_data()
     QTest::newRow("the root folder") << QDir::rootPath() + "03.mp3";
 }
 
-void TestGameFile::absolutePathsStayAsGiven()
+void TestProgramFolder::absolutePathsStayAsGiven()
 {
     QFETCH(QString, path);
     QVERIFY(QFileInfo(path).isAbsolute());
-    QCOMPARE(gamefile(path), path);
-    QCOMPARE(gamefile(path, QStringLiteral("/somewhere/else")), path);
+    QCOMPARE(inprogramfolder(path), path);
+    QCOMPARE(inprogramfolder(path, QStringLiteral("/somewhere/else")), path);
 }
 
-void TestGameFile::tracksAreFoundBesideTheProgramFromAnyWorkingDirectory()
+void TestProgramFolder::tracksAreFoundBesideTheProgramFromAnyWorkingDirectory()
 {
     StartScreen screen;
     QVERIFY(screen.folder.isValid());
@@ -96,5 +96,5 @@ void TestGameFile::tracksAreFoundBesideTheProgramFromAnyWorkingDirectory()
     QTRY_VERIFY_WITH_TIMEOUT(music.playsfrom(200), 10000);
 }
 
-QTEST_MAIN(TestGameFile)
-#include "tst_gamefile.moc"
+QTEST_MAIN(TestProgramFolder)
+#include "tst_programfolder.moc"
