@@ -17,9 +17,10 @@ namespace {
 
 const QString zerotime = QStringLiteral("00:00:00:000");
 constexpr int clockinterval = 1;    // ms between refreshes of the time text
-// The display repaints at most every second screen frame: one repaint of the
-// seven-segment display costs as much as twenty ticks of the clock, and the
-// millisecond digits cannot be read at any rate.
+// The display repaints at most every second screen frame: a repaint of the
+// seven-segment display costs far more than a tick of the clock (the figures
+// are in the README's performance section), and the millisecond digits cannot
+// be read at any rate.
 constexpr int framemsecs = 33;
 
 unsigned localsecondsofday()
