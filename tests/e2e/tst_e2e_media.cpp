@@ -368,21 +368,35 @@ void TestMedia::gameStaysPlayableWhenTheSoundSystemBlocks()
 }
 
 // On a first start GStreamer scans its plug-ins (here into a registry file
-// of the test's own), which takes a while; a click on the start button as
-// the window appears is answered before that scan is done.
+// of the test's own) with its plug-in scanner, which the test holds back
+// until the play scene is there: however long the scan takes on a player's
+// machine, a click on the start button as the window appears is answered
+// before it is done.
 void TestMedia::firstStartAnswersAClickDuringThePluginScan()
 {
     QTemporaryDir cache;
-    const QString registry = QDir(cache.path()).filePath(QStringLiteral("registry.bin"));
+    const QDir folder(cache.path());
+    const QString registry = folder.filePath(QStringLiteral("registry.bin"));
+    const QString release = folder.filePath(QStringLiteral("scan"));
+    const QString scanner = folder.filePath(QStringLiteral("scanner"));
+    QFile script(scanner);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\nwhile [ ! -e '%1' ]; do sleep 0.02; done\nexec '%2' \"$@\"\n")
+                     .arg(release, QStringLiteral(E2E_PLUGIN_SCANNER)).toUtf8());
+    script.close();
+    QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     session->game.setenvironment(QStringLiteral("GST_REGISTRY"), registry);
+    session->game.setenvironment(QStringLiteral("GST_PLUGIN_SCANNER"), scanner);
+    session->game.setenvironment(QStringLiteral("GST_PLUGIN_SCANNER_1_0"), scanner);
     QVERIFY(session->start());
     const XWindow main = session->waitforwindow(Session::Window::main);
     QVERIFY(main.isValid());
     session->pressbutton(main, Layout::startbutton);
     const XWindow scene = session->waitforwindow(Session::Window::scene);
     const bool scanning = !QFileInfo::exists(registry);
-    QVERIFY2(scene.isValid(), "the start button is not answered");
-    QVERIFY2(scanning, "the game answered only once the plug-ins were scanned");
+    QFile(release).open(QIODevice::WriteOnly);
+    QVERIFY2(scene.isValid(), "the start button is not answered while the plug-ins are scanned");
+    QVERIFY2(scanning, "the plug-ins were scanned before the scanner was let go");
     QVERIFY2(waitfor([&] { return QFileInfo::exists(registry); }, 60000), "GStreamer scanned no plug-ins");
 }
 
