@@ -6,7 +6,8 @@
 //   firstclick DELAY FOLDER PROGRAM [ARGUMENT ...]
 // FOLDER is the game's working directory; the game's windows are those whose
 // _NET_WM_PID is its pid.
-#include <X11/Xatom.h>
+#include "xclient.h"
+
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
@@ -14,8 +15,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,47 +24,7 @@ namespace {
 constexpr int startx = 575;     // the middle of 开始游戏 in the start screen
 constexpr int starty = 490;
 
-double nowms()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-bool ownedby(Display *display, Window window, pid_t pid)
-{
-    const Atom wmpid = XInternAtom(display, "_NET_WM_PID", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char *data = nullptr;
-    if (XGetWindowProperty(display, window, wmpid, 0, 1, False, XA_CARDINAL, &type, &format, &count,
-                           &remaining, &data) != Success || !data)
-        return false;
-    const bool owned = count == 1 && format == 32 && *reinterpret_cast<unsigned long *>(data) == static_cast<unsigned long>(pid);
-    XFree(data);
-    return owned;
-}
-
-pid_t start(const char *folder, char **argv)
-{
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        dup2(null, STDERR_FILENO);
-        if (chdir(folder) == 0)
-            execvp(argv[0], argv);
-        _exit(127);
-    }
-    return pid;
-}
-
-int ignoreerror(Display *, XErrorEvent *)
-{
-    return 0;
-}
+using namespace xclient;
 
 // The game's windows in the order they are mapped: the start screen, then
 // the play scene; each is watched for drawing from its creation on.

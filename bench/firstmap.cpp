@@ -5,62 +5,20 @@
 //   firstmap FOLDER PROGRAM [ARGUMENT ...]
 // FOLDER is the program's working directory. A window counts as the
 // program's when its _NET_WM_PID is the program's pid.
-#include <X11/Xatom.h>
+#include "xclient.h"
+
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 
 #include <csignal>
 #include <cstdio>
-#include <ctime>
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace xclient;
+
 namespace {
-
-double nowms()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-bool ownedby(Display *display, Window window, pid_t pid)
-{
-    const Atom wmpid = XInternAtom(display, "_NET_WM_PID", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char *data = nullptr;
-    if (XGetWindowProperty(display, window, wmpid, 0, 1, False, XA_CARDINAL, &type, &format, &count,
-                           &remaining, &data) != Success || !data)
-        return false;
-    const bool owned = count == 1 && format == 32 && *reinterpret_cast<unsigned long *>(data) == static_cast<unsigned long>(pid);
-    XFree(data);
-    return owned;
-}
-
-pid_t start(const char *folder, char **argv)
-{
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        dup2(null, STDERR_FILENO);
-        if (chdir(folder) == 0)
-            execvp(argv[0], argv);
-        _exit(127);
-    }
-    return pid;
-}
-
-// A window may be gone by the time it is asked about: not an error here.
-int ignoreerror(Display *, XErrorEvent *)
-{
-    return 0;
-}
 
 struct Moments {
     double mapped = 0;

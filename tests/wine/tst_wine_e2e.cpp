@@ -11,10 +11,11 @@
 #include "desktop.h"
 #include "gamewindows.h"
 #include "grid.h"
+#include "installation.h"
 #include "layout.h"
-#include "soundserver.h"
 #include "screen.h"
 #include "shelllink.h"
+#include "soundserver.h"
 #include "winegame.h"
 #include "wineprefix.h"
 
@@ -30,27 +31,7 @@
 
 namespace {
 
-const QString uninstallkey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tessarine");
 constexpr int menuitems = 3;
-constexpr int windowmsecs = 120000;     // Wine starts a program slowly on a loaded machine
-
-// The files beneath a folder, as paths relative to it, with the digests of their contents.
-QMap<QString, QByteArray> filesbeneath(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    for (QDirIterator found(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); found.hasNext();) {
-        QFile file(found.next());
-        if (file.open(QIODevice::ReadOnly))
-            files.insert(QDir(folder).relativeFilePath(file.fileName()), QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256));
-    }
-    return files;
-}
-
-QString filetext(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 QStringList namesin(const QString &folder)
 {

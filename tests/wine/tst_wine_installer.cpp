@@ -10,6 +10,7 @@
 
 #include "desktop.h"
 #include "gamewindows.h"
+#include "installation.h"
 #include "layout.h"
 #include "winegame.h"
 #include "wineprefix.h"
@@ -24,26 +25,7 @@
 
 namespace {
 
-const QString uninstallkey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tessarine");
 const QString besttime = QStringLiteral("00:00:09:876");
-constexpr int windowmsecs = 120000;     // Wine starts a program slowly on a loaded machine
-
-QMap<QString, QByteArray> filesbeneath(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    for (QDirIterator found(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); found.hasNext();) {
-        QFile file(found.next());
-        if (file.open(QIODevice::ReadOnly))
-            files.insert(QDir(folder).relativeFilePath(file.fileName()), QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256));
-    }
-    return files;
-}
-
-QString filetext(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 bool writefile(const QString &path, const QString &text)
 {

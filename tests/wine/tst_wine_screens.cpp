@@ -8,6 +8,7 @@
 #include "desktop.h"
 #include "gamewindows.h"
 #include "grid.h"
+#include "installation.h"
 #include "layout.h"
 #include "scaledwindow.h"
 #include "screen.h"
@@ -24,7 +25,6 @@ using namespace ScaledWindow;
 
 namespace {
 
-constexpr int windowmsecs = 120000;     // Wine starts a program slowly on a loaded machine
 constexpr unsigned long appwindow = 0x40000;   // WS_EX_APPWINDOW
 
 QString windowspath(const QString &unixpath)
