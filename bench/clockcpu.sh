@@ -9,17 +9,6 @@ source "$(dirname "$0")/common.sh"
 
 rounds=${1:-3}
 seconds=${2:-10}
-ticks_per_second=$(getconf CLK_TCK)
-
-# CPU share of one core, in percent, that process $1 uses over $seconds.
-sample_cpu() {
-  local before after
-  sleep 2
-  before=$(cpu_ticks "$1")
-  sleep "$seconds"
-  after=$(cpu_ticks "$1")
-  awk -v d=$((after - before)) -v hz="$ticks_per_second" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * d / (hz * s) }' 
-}
 
 measure_game() {
   local folder window pid
@@ -29,7 +18,7 @@ measure_game() {
   window=$(wait_for_window "$pid" Tessarine)
   # The start button, in the middle of the window.
   xdotool mousemove --window "$window" 575 490 click 1
-  sample_cpu "$pid"
+  sample_cpu "$pid" "$seconds"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
 }
@@ -39,7 +28,7 @@ measure_bare() {
   "$barewindow" --timer &
   pid=$!
   wait_for_window "$pid" Bare >/dev/null
-  sample_cpu "$pid"
+  sample_cpu "$pid" "$seconds"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
 }

@@ -75,6 +75,17 @@ cpu_ticks() {
   awk '{ print $14 + $15 }' "/proc/$1/stat"
 }
 
+# CPU share of one core, in percent, that process $1 uses over $2 seconds,
+# after 2 s to settle.
+sample_cpu() {
+  local before after
+  sleep 2
+  before=$(cpu_ticks "$1")
+  sleep "$2"
+  after=$(cpu_ticks "$1")
+  awk -v d=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$2" 'BEGIN { printf "%.2f", 100 * d / (hz * s) }'
+}
+
 wait_for_window() {
   xdotool search --sync --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -n 1
 }

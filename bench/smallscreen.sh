@@ -11,16 +11,6 @@ source "$(dirname "$0")/common.sh"
 rounds=${1:-3}
 seconds=${2:-10}
 small=${3:-1366x768}
-ticks_per_second=$(getconf CLK_TCK)
-
-sample_cpu() {
-  local before after
-  sleep 2
-  before=$(cpu_ticks "$1")
-  sleep "$seconds"
-  after=$(cpu_ticks "$1")
-  awk -v d=$((after - before)) -v hz="$ticks_per_second" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * d / (hz * s) }'
-}
 
 # Starts a game on display $1 and clicks the start button, in the middle of
 # the window whatever its scale.
@@ -32,7 +22,7 @@ measure_game() {
   window=$(DISPLAY=$1 wait_for_window "$pid" Tessarine)
   read -r width height < <(DISPLAY=$1 xdotool getwindowgeometry "$window" | awk '/Geometry/ { sub("x", " ", $2); print $2 }')
   DISPLAY=$1 xdotool mousemove --window "$window" $((width * 575 / 1100)) $((height * 490 / 900)) click 1
-  sample_cpu "$pid"
+  sample_cpu "$pid" "$seconds"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
 }
