@@ -9,7 +9,8 @@
 #include <QPushButton>
 #include <QtTest>
 
-// Built with a track list whose second file does not exist.
+// Lies in a tree of its own, laid out as the build's, whose music folder
+// lacks the second of the shipped tracks.
 class TestMissingTrack : public QObject
 {
     Q_OBJECT
@@ -20,6 +21,8 @@ private slots:
 
 void TestMissingTrack::missingTrackLeavesTheGameWorkingAndSilent()
 {
+    if (QLatin1String(TESSARINE_MUSIC_FROM_PROGRAM).isEmpty())
+        QSKIP("the configured tracks are played where they are, none of them missing");
     QVERIFY(!QFileInfo::exists(musictracks().at(1)));
     GameFolder folder;
     MainWindow window;

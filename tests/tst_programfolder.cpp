@@ -9,9 +9,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-// Built with the tracks named "music/01.mp3" to "music/06.mp3", relative to
-// the program's folder as the installed game names them; the build puts
-// copies of the configured tracks into a folder "music" beside this test.
+// Lies beside the game in the build tree, which is laid out as the install:
+// the shipped tracks, named relative to the program's folder, lie in the
+// music folder TESSARINE_MUSIC_FROM_PROGRAM leads to.
 class TestProgramFolder : public QObject
 {
     Q_OBJECT
@@ -79,14 +79,17 @@ void TestProgramFolder::absolutePathsStayAsGiven()
 
 void TestProgramFolder::tracksAreFoundBesideTheProgramFromAnyWorkingDirectory()
 {
+    const QString musicfromprogram = QStringLiteral(TESSARINE_MUSIC_FROM_PROGRAM);
+    if (musicfromprogram.isEmpty())
+        QSKIP("the configured tracks are played where they are");
     StartScreen screen;
     QVERIFY(screen.folder.isValid());
     QVERIFY(QDir::currentPath() != QCoreApplication::applicationDirPath());
-    const QDir program(QCoreApplication::applicationDirPath());
+    const QDir musicfolder(QDir(QCoreApplication::applicationDirPath()).filePath(musicfromprogram));
     QCOMPARE(musictracks().size(), 6);
     for (int index = 0; index < 6; ++index) {
         const QString track = musictracks().at(index);
-        QCOMPARE(track, program.filePath(QStringLiteral("music/0%1.mp3").arg(index + 1)));
+        QCOMPARE(track, QDir::cleanPath(musicfolder.filePath(QStringLiteral("0%1.mp3").arg(index + 1))));
         QVERIFY2(QFileInfo(track).isFile(), qPrintable(track));
     }
     MusicDriver music(screen.window);

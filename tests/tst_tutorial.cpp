@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "gamefolder.h"
 #include "jiaocheng.h"
+#include "tutorialpictures.h"
 
 #include <QDir>
 #include <QLabel>
@@ -28,7 +29,7 @@ QPixmap pictureof(const QLabel *label)
     return label->property("pixmap").value<QPixmap>();
 }
 
-const char *const picturenames[] = {"37.png", "38 .png", "图片2.png"};
+const char *const picturenames[] = {TUTORIAL_PICTURES};
 const QRect pictureplaces[] = {QRect(100, 360, 300, 300), QRect(640, 360, 300, 300), QRect(950, 750, 150, 150)};
 
 // A picture no other is mistaken for: its own size, colour and a diagonal.

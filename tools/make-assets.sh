@@ -17,6 +17,8 @@ ICONS="$ROOT/resources/image"
 TUTORIAL="$ROOT/resources/tutorial"
 MUSIC="$ROOT/resources/music"
 INSTALLER="$ROOT/packaging/windows"
+# The rules window's pictures: the board before a click, after it, the decoration.
+mapfile -t TUTORIAL_PICTURES <"$ROOT/resources/tutorialpictures.txt"
 
 source "$ASSETS/common.sh"
 source "$ASSETS/scenery.sh"
@@ -74,9 +76,9 @@ make_symbols() {
   make_picture sound_off_picture "$PICTURES/声音关1.png"
   make_icon board_icon "$ICONS/icon.ico"
   make_icon star_icon "$ICONS/icon1.ico"
-  make_picture center_dot_board "$TUTORIAL/37.png"
-  make_picture clicked_board "$TUTORIAL/38 .png"
-  make_picture flower_picture "$TUTORIAL/图片2.png"
+  make_picture center_dot_board "$TUTORIAL/${TUTORIAL_PICTURES[0]}"
+  make_picture clicked_board "$TUTORIAL/${TUTORIAL_PICTURES[1]}"
+  make_picture flower_picture "$TUTORIAL/${TUTORIAL_PICTURES[2]}"
 }
 
 center_dot_board() { tutorial_board "$1" 250 251 0; }

@@ -2,6 +2,7 @@
 #include "jiaocheng.h"
 
 #include "background.h"
+#include "tutorialpictures.h"
 
 #include <QImage>
 #include <QLabel>
@@ -82,9 +83,12 @@ void JiaoCheng::showpictures()
     if (picturesshown)
         return;
     picturesshown = true;
-    showpicture(beforelabel, QStringLiteral("C://Users/yxo/Desktop/37.png"), QStringLiteral(":/tutorial/37.png"));
-    showpicture(afterlabel, QStringLiteral("C://Users//yxo//Desktop/38 .png"), QStringLiteral(":/tutorial/38 .png"));
-    showpicture(decorationlabel, QStringLiteral("C://Users//yxo//Desktop/图片2.png"), QStringLiteral(":/tutorial/图片2.png"));
+    showpicture(beforelabel, QStringLiteral("C://Users/yxo/Desktop/" TUTORIAL_BEFORE_PICTURE),
+                QStringLiteral(":/tutorial/" TUTORIAL_BEFORE_PICTURE));
+    showpicture(afterlabel, QStringLiteral("C://Users//yxo//Desktop/" TUTORIAL_AFTER_PICTURE),
+                QStringLiteral(":/tutorial/" TUTORIAL_AFTER_PICTURE));
+    showpicture(decorationlabel, QStringLiteral("C://Users//yxo//Desktop/" TUTORIAL_DECORATION_PICTURE),
+                QStringLiteral(":/tutorial/" TUTORIAL_DECORATION_PICTURE));
 }
 
 // The window is about to be shown: its pictures are there at the latest now.

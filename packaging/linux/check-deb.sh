@@ -13,6 +13,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=${1:-$(mktemp -d)}
 user=tessarine-check
+mapfile -t pictures <"$root/resources/tutorialpictures.txt"
 record=00:01:02:345
 if [[ $(id -u) -ne 0 ]]; then
   exec sudo "$0" "$@"
@@ -122,7 +123,7 @@ remove_package() {
   DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq tessarine >/dev/null
   [[ ! -e /usr/games/tessarine ]] || fail "the launcher is still installed"
   [[ $(cat "$home/.local/share/tessarine/record.txt") == "$record" ]] || fail "the best time went with the package"
-  [[ -f "$home/.local/share/tessarine/play/C:/Users/yxo/Desktop/37.png" ]] || fail "the game folder went with the package"
+  [[ -f "$home/.local/share/tessarine/play/C:/Users/yxo/Desktop/${pictures[0]}" ]] || fail "the game folder went with the package"
   echo "the player's folder and best time are still there"
 }
 

@@ -6,14 +6,16 @@
 # beside it, pass its arguments and exit code through, and survive two
 # launchers started at once. A DESTDIR staging tree must play its own music
 # too. Run by CTest (label install):
-#   packaging/linux/check-install.sh CMAKE BUILD_DIR CONFIGURED_PREFIX LAUNCHER PROGRAM TUTORIAL_DIR DESKTOP_ENTRY FIRST_TRACK
-# where LAUNCHER to DESKTOP_ENTRY are paths beneath the prefix, and
+#   packaging/linux/check-install.sh CMAKE BUILD_DIR CONFIGURED_PREFIX LAUNCHER PROGRAM TUTORIAL_DIR DESKTOP_ENTRY FIRST_TRACK PICTURE...
+# where LAUNCHER to DESKTOP_ENTRY are paths beneath the prefix,
 # FIRST_TRACK is the installed game's first track: a path relative to its
-# program's folder, or an absolute path of the user's choice.
+# program's folder, or an absolute path of the user's choice, and the
+# PICTUREs are the names of the tutorial pictures.
 set -euo pipefail
 
 cmake=$1 build=$2 configured=$3 launcher_path=$4 program_path=$5 tutorial_path=$6 entry_path=$7 first_track=$8
-pictures=(37.png '38 .png' 图片2.png)
+shift 8
+pictures=("$@")
 work=$(mktemp -d)
 pids=()
 
@@ -196,7 +198,7 @@ expect_private_folder() {
   expect_window "$game"
   cwd=$(readlink "/proc/$game/cwd")
   [[ $cwd == "$work"/tmp/tessarine.*/play ]] || fail "$case: the game runs in $cwd, not in a temporary folder"
-  [[ -f "$cwd/C:/Users/yxo/Desktop/37.png" ]] || fail "$case: the temporary folder lacks the tutorial pictures"
+  [[ -f "$cwd/C:/Users/yxo/Desktop/${pictures[0]}" ]] || fail "$case: the temporary folder lacks the tutorial pictures"
   grep -q 'temporary folder' "$work/said" || fail "$case: the launcher did not say why it plays in a temporary folder"
   kill "$game"
   wait "$launcher_pid" || status=$?

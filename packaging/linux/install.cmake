@@ -10,12 +10,14 @@ set(launcher_dir games)
 set(tutorial_dir ${CMAKE_INSTALL_DATADIR}/tessarine/tutorial)
 set(doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/tessarine)
 
-install(FILES
-  resources/tutorial/37.png "resources/tutorial/38 .png" resources/tutorial/图片2.png
-  DESTINATION ${tutorial_dir})
+install(FILES ${TESSARINE_TUTORIAL_FILES} DESTINATION ${tutorial_dir})
 
 tessarine_relative_path(TESSARINE_LAUNCHER_TO_PROGRAM ${launcher_dir} ${TESSARINE_PROGRAM_DIR}/tessarine)
 tessarine_relative_path(TESSARINE_LAUNCHER_TO_TUTORIAL ${launcher_dir} ${tutorial_dir})
+# The pictures' names as words of the shell, each in single quotes.
+list(JOIN TESSARINE_TUTORIAL_PICTURES "' '" TESSARINE_LAUNCHER_PICTURES)
+string(PREPEND TESSARINE_LAUNCHER_PICTURES "'")
+string(APPEND TESSARINE_LAUNCHER_PICTURES "'")
 configure_file(packaging/linux/tessarine.in ${CMAKE_CURRENT_BINARY_DIR}/installed/launcher/tessarine @ONLY)
 install(PROGRAMS ${CMAKE_CURRENT_BINARY_DIR}/installed/launcher/tessarine DESTINATION ${launcher_dir})
 
@@ -64,18 +66,19 @@ install(FILES packaging/linux/copyright ${changelog} DESTINATION ${doc_dir})
 # Installs this build beneath a scratch prefix, not the configured one, and
 # starts the installed launcher there, as a player would, under an X server
 # of its own.
-list(GET TESSARINE_INSTALLED_TRACKS 0 first_installed_track)
+list(GET TESSARINE_GAME_TRACKS 0 first_installed_track)
 add_test(NAME install_launcher
   COMMAND ${PROJECT_SOURCE_DIR}/packaging/linux/check-install.sh
           ${CMAKE_COMMAND} ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_INSTALL_PREFIX}
           ${launcher_dir}/tessarine ${TESSARINE_PROGRAM_DIR}/tessarine ${tutorial_dir}
-          ${CMAKE_INSTALL_DATADIR}/applications/tessarine.desktop ${first_installed_track})
+          ${CMAKE_INSTALL_DATADIR}/applications/tessarine.desktop ${first_installed_track}
+          ${TESSARINE_TUTORIAL_PICTURES})
 set_tests_properties(install_launcher PROPERTIES LABELS install TIMEOUT 120 RESOURCE_LOCK tessarine_install)
 
 # Builds the Debian package and puts it to Debian's checks: lintian, the
 # AppStream validator, the desktop entry validator and the manual page render.
 # The package carries the music only when it is the shipped music.
-if(TESSARINE_MUSIC_TRACKS STREQUAL shipped_tracks)
+if(TESSARINE_MUSIC_SHIPPED)
   set(packaged_music shipped)
 else()
   set(packaged_music none)

@@ -3,7 +3,7 @@
 # information, the program folder with exactly what the game loads, and the
 # installer and the zip that carry it (cpack -G "NSIS;ZIP").
 #
-#   tessarine.exe                 the game (tessarine_installed), GUI subsystem
+#   tessarine.exe                 the game, GUI subsystem
 #   music/01.mp3 … 06.mp3         the tracks it plays, found beside it
 #   Qt5*.dll, lib*.dll            Qt and the MinGW runtime
 #   platforms/ styles/ imageformats/ mediaservice/
@@ -22,13 +22,12 @@ set(TESSARINE_ICON ${PROJECT_SOURCE_DIR}/resources/image/icon.ico)
 set(TESSARINE_RUNNING_MARK Tessarine.Running)
 target_compile_definitions(tessarine_game PRIVATE TESSARINE_RUNNING_MARK=L"${TESSARINE_RUNNING_MARK}")
 
-# The icon and the version information, in both the build's and the installed game.
+# The icon and the version information.
 enable_language(RC)
 set(resource_script ${CMAKE_CURRENT_BINARY_DIR}/generated/tessarine.rc)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/tessarine.rc.in ${resource_script} @ONLY)
 set_source_files_properties(${resource_script} PROPERTIES OBJECT_DEPENDS ${TESSARINE_ICON})
 target_sources(tessarine PRIVATE ${resource_script})
-target_sources(tessarine_installed PRIVATE ${resource_script})
 
 # Qt: the libraries the game links, Network because Multimedia links it, and
 # the plugins Qt loads for it, each in the folder Qt looks in beside the

@@ -35,11 +35,9 @@ set_tests_properties(package_older_installer PROPERTIES FIXTURES_REQUIRED window
   FIXTURES_SETUP older_installer LABELS package TIMEOUT 600)
 
 set(shipped_track_names "")
-foreach(track IN LISTS TESSARINE_INSTALLED_TRACKS)
-  if(NOT IS_ABSOLUTE "${track}")
-    list(APPEND shipped_track_names "${track}")
-  endif()
-endforeach()
+if(TESSARINE_MUSIC_SHIPPED)
+  set(shipped_track_names ${TESSARINE_GAME_TRACKS})
+endif()
 add_test(NAME package_contents
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/check-package.sh
           ${CMAKE_COMMAND} ${CMAKE_OBJDUMP} ${CMAKE_RC_COMPILER} ${windows_installer} ${windows_zip} ${PROJECT_SOURCE_DIR}

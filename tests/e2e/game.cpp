@@ -2,6 +2,7 @@
 #include "game.h"
 
 #include "desktop.h"
+#include "tutorialpictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,7 @@
 namespace {
 
 const QString tutorialfolder = QStringLiteral("play/C:/Users/yxo/Desktop");
-const char *const tutorialpictures[] = {"37.png", "38 .png", "图片2.png"};
+const char *const tutorialpictures[] = {TUTORIAL_PICTURES};
 
 }
 

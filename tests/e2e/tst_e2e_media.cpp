@@ -3,6 +3,7 @@
 #include "screen.h"
 #include "session.h"
 #include "soundserver.h"
+#include "tutorialpictures.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -42,7 +43,7 @@ struct TutorialPicture
     QRect shown;        // where the tutorial shows it
 };
 
-const char *const tutorialfiles[] = {"37.png", "38 .png", "图片2.png"};
+const char *const tutorialfiles[] = {TUTORIAL_PICTURES};
 
 QVector<TutorialPicture> tutorialpictures()
 {

@@ -16,6 +16,7 @@
 #include "screen.h"
 #include "shelllink.h"
 #include "soundserver.h"
+#include "tutorialpictures.h"
 #include "winegame.h"
 #include "wineprefix.h"
 
@@ -265,7 +266,8 @@ void TestWine::tutorialShowsItsPicturesWithoutTheDesktopFolder()
     const XWindow tutorial = waitforwindow(Layout::tutorialtitle);
     QVERIFY2(tutorial.isValid(), "no tutorial window");
     const struct { const char *file; QPoint position; } places[] = {
-        {"37.png", Layout::beforepicture}, {"38 .png", Layout::afterpicture}, {"图片2.png", Layout::decoration},
+        {TUTORIAL_BEFORE_PICTURE, Layout::beforepicture}, {TUTORIAL_AFTER_PICTURE, Layout::afterpicture},
+        {TUTORIAL_DECORATION_PICTURE, Layout::decoration},
     };
     QVector<QPair<QImage, QRect>> pictures;
     for (const auto &place : places) {
