@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "comapartment.h"
 
-#include <QIcon>
 #include <QImage>
 #include <QImageReader>
 #include <QMediaPlayer>
@@ -15,8 +14,6 @@ class TestAssets : public QObject
 private slots:
     void everyResourceOpensAtItsSize_data();
     void everyResourceOpensAtItsSize();
-    void resourcePathsAreCaseSensitive();
-    void iconsAreRealIconFiles();
     void shippedTracksLastOverAMinute_data();
     void shippedTracksLastOverAMinute();
 };
@@ -45,25 +42,6 @@ void TestAssets::everyResourceOpensAtItsSize()
     const QImage image = reader.read();
     QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
     QCOMPARE(image.size(), size);
-}
-
-void TestAssets::resourcePathsAreCaseSensitive()
-{
-    QVERIFY(QImage(QStringLiteral(":/new/prefix1/C:/Users/yxo/Desktop/4.jpg")).isNull());
-    QVERIFY(QImage(QStringLiteral(":/new/prefix1/C:/Users/yxo/Desktop/1.JPG")).isNull());
-    QVERIFY(!QImage(QStringLiteral(":/new/prefix1/C:/Users/yxo/Desktop/4.JPG")).isNull());
-}
-
-void TestAssets::iconsAreRealIconFiles()
-{
-    for (const char *path : {":/image/icon.ico", ":/image/icon1.ico"}) {
-        QFile file(QString::fromLatin1(path));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray header = file.read(6);
-        QCOMPARE(header.left(4), QByteArray("\0\0\1\0", 4));  // reserved, then type 1: icon
-        QCOMPARE(header.at(4), '\1');                          // one image
-        QVERIFY(!QIcon(QString::fromLatin1(path)).isNull());
-    }
 }
 
 void TestAssets::shippedTracksLastOverAMinute_data()

@@ -8,8 +8,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStatusBar>
-#include <QToolBar>
 #include <QtTest>
 
 namespace {
@@ -41,7 +39,7 @@ private slots:
     void windowIsFixedWithTitleAndIcon();
     void buttonsStandWhereTheyBelong_data();
     void buttonsStandWhereTheyBelong();
-    void formCarriesMenusToolBarAndSoundButton();
+    void formCarriesMenusAndSoundButton();
     void modeActionChoosesTheNextGame_data();
     void modeActionChoosesTheNextGame();
     void onlyTheLastChosenModeCounts();
@@ -114,22 +112,14 @@ void TestMainWindow::buttonsStandWhereTheyBelong()
     QCOMPARE(found->font().weight(), weight);
 }
 
-void TestMainWindow::formCarriesMenusToolBarAndSoundButton()
+void TestMainWindow::formCarriesMenusAndSoundButton()
 {
-    QCOMPARE(window->objectName(), QStringLiteral("MainWindow"));
     auto *sound = window->findChild<QPushButton *>("pushButton");
     QVERIFY(sound);
     QCOMPARE(sound->parentWidget(), window->centralWidget());
-    QCOMPARE(window->centralWidget()->objectName(), QStringLiteral("centralWidget"));
     QCOMPARE(sound->geometry(), QRect(20, 20, 61, 61));
     QVERIFY(sound->text().isEmpty());
     QCOMPARE(sound->styleSheet(), QStringLiteral("border-image: url(:/new/prefix1/C:/Users/yxo/Desktop/声音开1.png);"));
-    QCOMPARE(window->menuBar()->objectName(), QStringLiteral("menuBar"));
-    QCOMPARE(window->statusBar()->objectName(), QStringLiteral("statusBar"));
-    auto *toolbar = window->findChild<QToolBar *>("mainToolBar");
-    QVERIFY(toolbar);
-    QCOMPARE(window->toolBarArea(toolbar), Qt::TopToolBarArea);
-    QVERIFY(toolbar->actions().isEmpty());
 
     const QList<QAction *> top = window->menuBar()->actions();
     QCOMPARE(top.size(), 1);

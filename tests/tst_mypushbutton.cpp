@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "cellinput.h"
 #include "mypushbutton.h"
 
 #include <QtTest>
@@ -79,49 +80,27 @@ void TestMyPushButton::cellInvertsBeforeClickHandlersRun()
 
 void TestMyPushButton::cellInvertsOnceForEachCompletedClick_data()
 {
-    QTest::addColumn<QString>("input");
+    QTest::addColumn<CellInput>("input");
     QTest::addColumn<int>("clicks");
-    QTest::newRow("left click") << "left" << 1;
-    QTest::newRow("right click") << "right" << 0;
-    QTest::newRow("middle click") << "middle" << 0;
-    QTest::newRow("press dragged off before release") << "dragoff" << 0;
-    QTest::newRow("press dragged off and back") << "dragback" << 1;
-    QTest::newRow("space key") << "space" << 1;
-    QTest::newRow("click()") << "click" << 1;
-    QTest::newRow("animateClick()") << "animate" << 1;
+    QTest::newRow("left click") << CellInput::leftclick << 1;
+    QTest::newRow("right click") << CellInput::rightclick << 0;
+    QTest::newRow("middle click") << CellInput::middleclick << 0;
+    QTest::newRow("press dragged off before release") << CellInput::dragoff << 0;
+    QTest::newRow("press dragged off and back") << CellInput::dragback << 1;
+    QTest::newRow("space key") << CellInput::space << 1;
+    QTest::newRow("return key") << CellInput::enter << 0;
+    QTest::newRow("click()") << CellInput::click << 1;
+    QTest::newRow("animateClick()") << CellInput::animateclick << 1;
 }
 
 void TestMyPushButton::cellInvertsOnceForEachCompletedClick()
 {
-    QFETCH(QString, input);
+    QFETCH(CellInput, input);
     QFETCH(int, clicks);
     CellFixture fixture;
     MyPushButton *cell = fixture.cell;
     QSignalSpy clicked(cell, &QPushButton::clicked);
-    const QPoint inside(40, 40);
-    const QPoint outside(200, 40);
-    if (input == "left") {
-        QTest::mouseClick(cell, Qt::LeftButton, {}, inside);
-    } else if (input == "right") {
-        QTest::mouseClick(cell, Qt::RightButton, {}, inside);
-    } else if (input == "middle") {
-        QTest::mouseClick(cell, Qt::MiddleButton, {}, inside);
-    } else if (input == "dragoff" || input == "dragback") {
-        QTest::mousePress(cell, Qt::LeftButton, {}, inside);
-        QTest::mouseMove(cell, outside);
-        const QPoint release = input == "dragoff" ? outside : inside;
-        if (input == "dragback")
-            QTest::mouseMove(cell, inside);
-        QTest::mouseRelease(cell, Qt::LeftButton, {}, release);
-    } else if (input == "space") {
-        cell->setFocus();
-        QTest::keyClick(cell, Qt::Key_Space);
-    } else if (input == "click") {
-        cell->click();
-    } else if (input == "animate") {
-        cell->animateClick(10);
-        QTRY_COMPARE(clicked.count(), 1);
-    }
+    press(cell, input);
     QCOMPARE(clicked.count(), clicks);
     const int colour = clicks % 2 == 0 ? 1 : 0;
     QCOMPARE(cell->state, colour);

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "cellinput.h"
 #include "gamefolder.h"
+#include "gametrace.h"
 #include "logcapture.h"
 #include "mypushbutton.h"
 #include "playscene.h"
@@ -7,6 +9,7 @@
 #include "recordfile.h"
 #include "scenedriver.h"
 #include "startscreen.h"
+#include "testfiles.h"
 
 #include <QLabel>
 #include <QLCDNumber>
@@ -21,19 +24,6 @@ namespace {
 
 const QString zerotime = QStringLiteral("00:00:00:000");
 
-QByteArray filecontent(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
-}
-
-void putfile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
 QPushButton *control(PlayScene &scene, const QString &text)
 {
     return findbutton(&scene, text);
@@ -42,13 +32,6 @@ QPushButton *control(PlayScene &scene, const QString &text)
 bool timetextlooksright(const QString &text)
 {
     return QRegularExpression(QStringLiteral("^\\d\\d:[0-5]\\d:[0-5]\\d:\\d\\d\\d$")).match(text).hasMatch();
-}
-
-bool isinteger(const QString &line)
-{
-    bool ok = false;
-    line.toInt(&ok);
-    return ok;
 }
 
 // The squares of the n x n block, black ones marked, as one line each.
@@ -278,45 +261,26 @@ void TestPlayScene::wholeGameFromStartToBack()
 
 void TestPlayScene::everyInputKeepsCellsEqualToTheBoard_data()
 {
-    QTest::addColumn<QString>("input");
-    for (const char *input : {"left", "right", "middle", "dragoff", "dragback", "space", "enter", "click", "animate"})
-        QTest::newRow(input) << input;
+    QTest::addColumn<CellInput>("input");
+    QTest::newRow("left") << CellInput::leftclick;
+    QTest::newRow("right") << CellInput::rightclick;
+    QTest::newRow("middle") << CellInput::middleclick;
+    QTest::newRow("dragoff") << CellInput::dragoff;
+    QTest::newRow("dragback") << CellInput::dragback;
+    QTest::newRow("space") << CellInput::space;
+    QTest::newRow("enter") << CellInput::enter;
+    QTest::newRow("click") << CellInput::click;
+    QTest::newRow("animate") << CellInput::animateclick;
 }
 
 void TestPlayScene::everyInputKeepsCellsEqualToTheBoard()
 {
-    QFETCH(QString, input);
+    QFETCH(CellInput, input);
     start(*scene, 7, 14);
-    QSignalSpy clicked(scene->btns[3][3], &QPushButton::clicked);
     for (int round = 0; round < 5; ++round) {
-        MyPushButton *cell = scene->btns[(round * 2) % 7][(round * 3) % 7];
-        const QPoint inside(40, 40);
-        const QPoint outside(-60, 40);
-        if (input == "left")
-            QTest::mouseClick(cell, Qt::LeftButton, {}, inside);
-        else if (input == "right")
-            QTest::mouseClick(cell, Qt::RightButton, {}, inside);
-        else if (input == "middle")
-            QTest::mouseClick(cell, Qt::MiddleButton, {}, inside);
-        else if (input == "dragoff" || input == "dragback") {
-            QTest::mousePress(cell, Qt::LeftButton, {}, inside);
-            QTest::mouseMove(cell, outside);
-            if (input == "dragback")
-                QTest::mouseMove(cell, inside);
-            QTest::mouseRelease(cell, Qt::LeftButton, {}, input == "dragoff" ? outside : inside);
-        } else if (input == "space" || input == "enter") {
-            cell->setFocus();
-            QTest::keyClick(cell, input == "space" ? Qt::Key_Space : Qt::Key_Return);
-        } else if (input == "click")
-            cell->click();
-        else if (input == "animate") {
-            QSignalSpy done(cell, &QPushButton::clicked);
-            cell->animateClick(5);
-            QTRY_COMPARE(done.count(), 1);
-        }
+        press(scene->btns[(round * 2) % 7][(round * 3) % 7], input);
         QCOMPARE(gridmismatch(*scene), QString());
     }
-    QCOMPARE(gridmismatch(*scene), QString());
 }
 
 void TestPlayScene::restoreBringsBackTheStartAndKeepsTheClock()
@@ -389,7 +353,7 @@ void TestPlayScene::hintedWinStoresNothing()
     QVERIFY(lcdshows(scene->lcd, scene->timetext));
     QVERIFY(!QFile::exists(folder->recordpath("record6.txt")));
     const QStringList lines = log->lines();
-    QVERIFY(std::none_of(lines.begin(), lines.end(), isinteger));
+    QVERIFY(std::none_of(lines.begin(), lines.end(), iscomparison));
     QVERIFY(scene->bestlabel->text().isEmpty());
 }
 
@@ -557,9 +521,9 @@ void TestPlayScene::gameOfADayOrMoreStoresNoBestTime_data()
     QTest::addColumn<qint64>("played");
     QTest::addColumn<QByteArray>("stored");
     QTest::newRow("a millisecond less than a day") << GameClock::day - 1 << QByteArray("23:59:59:999");
-    QTest::newRow("a day") << GameClock::day << QByteArray("<none>");
-    QTest::newRow("a day and five seconds") << GameClock::day + 5000 << QByteArray("<none>");
-    QTest::newRow("three days") << 3 * GameClock::day + 1 << QByteArray("<none>");
+    QTest::newRow("a day") << GameClock::day << unreadable;
+    QTest::newRow("a day and five seconds") << GameClock::day + 5000 << unreadable;
+    QTest::newRow("three days") << 3 * GameClock::day + 1 << unreadable;
 }
 
 void TestPlayScene::gameOfADayOrMoreStoresNoBestTime()
@@ -574,12 +538,12 @@ void TestPlayScene::gameOfADayOrMoreStoresNoBestTime()
     QCOMPARE(scene->timetext, GameClock::format(played));
     QVERIFY(lcdshows(scene->lcd, scene->timetext));
     QCOMPARE(filecontent(folder->recordpath("record.txt")), stored);
-    QCOMPARE(scene->bestlabel->text(), stored == "<none>" ? QString() : QString::fromLatin1(stored));
+    QCOMPARE(scene->bestlabel->text(), stored == unreadable ? QString() : QString::fromLatin1(stored));
 }
 
 void TestPlayScene::bestTimeBelongsToItsMode()
 {
-    putfile(folder->recordpath("record.txt"), "00:00:30:000");
+    QVERIFY(putfile(folder->recordpath("record.txt"), "00:00:30:000"));
     start(*scene, 5, 5);
     QCOMPARE(scene->bestlabel->text(), QStringLiteral("00:00:30:000"));
     QTest::mouseClick(control(*scene, "返回"), Qt::LeftButton);
@@ -625,7 +589,7 @@ void TestPlayScene::recordIsReplacedOnlyByABetterTime()
     QFETCH(QString, shown);
     QFETCH(QString, wintime);
     QFETCH(bool, replaced);
-    putfile(folder->recordpath("record8.txt"), held);
+    QVERIFY(putfile(folder->recordpath("record8.txt"), held));
     start(*scene, 7, 14);
     QCOMPARE(scene->bestlabel->text(), shown);
     scene->timer->stop();
@@ -658,13 +622,13 @@ void TestPlayScene::recordIsComparedWithWhatTheFileHoldsAtTheWin()
     QFETCH(QByteArray, meanwhile);
     QFETCH(QByteArray, stored);
     const QString path = folder->recordpath("record.txt");
-    putfile(path, atstart);
+    QVERIFY(putfile(path, atstart));
     start(*scene, 5, 5);
     QCOMPARE(scene->bestlabel->text(), QString::fromLatin1(atstart));
     if (meanwhile.isNull())
         QVERIFY(QFile::remove(path));
     else
-        putfile(path, meanwhile);
+        QVERIFY(putfile(path, meanwhile));
     scene->timer->stop();
     scene->timetext = QStringLiteral("00:01:00:000");
     clicksolution(*scene);
@@ -681,7 +645,7 @@ void TestPlayScene::recordIsShownAsPlainText()
     red.fill(Qt::red);
     QVERIFY(red.save(picture));
     const QByteArray markup = "<img src=\"" + picture.toUtf8() + "\">";
-    putfile(folder->recordpath("record.txt"), markup);
+    QVERIFY(putfile(folder->recordpath("record.txt"), markup));
     start(*scene, 5, 5);
     QCOMPARE(scene->bestlabel->text(), QString::fromUtf8(markup));
     const QImage shown = scene->bestlabel->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -695,7 +659,7 @@ void TestPlayScene::recordIsShownAsPlainText()
 void TestPlayScene::protectedRecordStaysAsItWas()
 {
     const QString path = folder->recordpath("record7.txt");
-    putfile(path, "00:09:00:000");
+    QVERIFY(putfile(path, "00:09:00:000"));
     const WriteProtection protection(path);
     QVERIFY2(protection.isActive(), qPrintable(protection.error()));
     start(*scene, 7, 7);
@@ -711,7 +675,7 @@ void TestPlayScene::largestModeTracesItsRecord()
     QVERIFY(log->lines().contains("721"));
     QVERIFY(log->lines().contains("ai"));
     QTest::mouseClick(control(*scene, "返回"), Qt::LeftButton);
-    putfile(folder->recordpath("record9.txt"), "00:03:00:000");
+    QVERIFY(putfile(folder->recordpath("record9.txt"), "00:03:00:000"));
     log->clear();
     start(*scene, 7, 21);
     const QStringList lines = log->lines();

@@ -3,6 +3,7 @@
 #include "protect.h"
 #include "recordfile.h"
 #include "filekinds.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QtTest>
@@ -14,21 +15,6 @@
 #include <thread>
 
 namespace {
-
-void putfile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(content), qint64(content.size()));
-}
-
-QByteArray filecontent(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return file.readAll();
-}
 
 // What a folder holds, name by name: a file's content, "<link>" or "<other>".
 QMap<QString, QByteArray> snapshot(const QString &folder)
@@ -131,7 +117,7 @@ void TestRecordFile::writeReplacesALongerRecordWhole()
 {
     GameFolder folder;
     QVERIFY(folder.isValid());
-    putfile(folder.recordpath("record.txt"), "00:09:00:000\r\nedited by hand\n");
+    QVERIFY(putfile(folder.recordpath("record.txt"), "00:09:00:000\r\nedited by hand\n"));
     QVERIFY(RecordFile(5, 5).write(QStringLiteral("00:00:30:000")));
     QCOMPARE(filecontent(folder.recordpath("record.txt")), QByteArray("00:00:30:000"));
 }
@@ -140,7 +126,7 @@ void TestRecordFile::readKeepsEverythingTheFileHolds()
 {
     GameFolder folder;
     QVERIFY(folder.isValid());
-    putfile(folder.recordpath("record9.txt"), "00:01:00:000\n");
+    QVERIFY(putfile(folder.recordpath("record9.txt"), "00:01:00:000\n"));
     QString text;
     QVERIFY(RecordFile(7, 21).read(&text));
     QCOMPARE(text, QStringLiteral("00:01:00:000\n"));
@@ -173,7 +159,7 @@ void TestRecordFile::protectedRecordKeepsItsOldTime()
     GameFolder folder;
     QVERIFY(folder.isValid());
     const QString path = folder.recordpath("record7.txt");
-    putfile(path, "00:00:45:000");
+    QVERIFY(putfile(path, "00:00:45:000"));
     const WriteProtection protection(protectfolder ? folder.recordpath("") : path);
     if (!protection.unsupported().isEmpty())
         QSKIP(qPrintable(protection.unsupported()));
@@ -201,7 +187,7 @@ void TestRecordFile::onlyASmallFileIsRead()
     QFETCH(bool, readable);
     GameFolder folder;
     QVERIFY(folder.isValid());
-    putfile(folder.recordpath("record3.txt"), QByteArray(int(size), '0'));
+    QVERIFY(putfile(folder.recordpath("record3.txt"), QByteArray(int(size), '0')));
     QString text = QStringLiteral("before");
     QCOMPARE(RecordFile(5, 15).read(&text), readable);
     QCOMPARE(text.size(), readable ? int(size) : 6);
@@ -238,7 +224,7 @@ void TestRecordFile::interruptedWriteKeepsTheOldRecord()
     GameFolder folder;
     QVERIFY(folder.isValid());
     const QString path = folder.recordpath("record.txt");
-    putfile(path, "00:01:00:000");
+    QVERIFY(putfile(path, "00:01:00:000"));
     const LimitedWrite write = runwithsizelimit(5, dies, [] { return RecordFile(5, 5).write(QStringLiteral("00:00:30:000")); });
     if (!write.unsupported.isEmpty())
         QSKIP(qPrintable(write.unsupported));
@@ -281,7 +267,7 @@ void TestRecordFile::onlyTheRecordsOwnEntryChanges()
     QVERIFY(folder.isValid());
     QTemporaryDir elsewhere;
     QVERIFY(elsewhere.isValid());
-    putfile(elsewhere.filePath("bashrc"), "alias ls='ls -F'\n");
+    QVERIFY(putfile(elsewhere.filePath("bashrc"), "alias ls='ls -F'\n"));
     const QString path = folder.recordpath("record.txt");
     QString problem;
     if (entry == "link")
@@ -295,11 +281,11 @@ void TestRecordFile::onlyTheRecordsOwnEntryChanges()
     else if (entry == "folder")
         QVERIFY(QDir().mkpath(path));
     else {
-        putfile(path, "00:01:00:000");
-        putfile(path + ".QbxGmS", "00:00:30:000");
+        QVERIFY(putfile(path, "00:01:00:000"));
+        QVERIFY(putfile(path + ".QbxGmS", "00:00:30:000"));
         for (const char *neighbour : {".QbxGm", ".QbxGmSx", ".Qbx0mS", ".QbxGmS.bak", "QbxGmS"})
-            putfile(path + neighbour, "kept");
-        putfile(folder.recordpath("record2.txt.QbxGmS"), "00:00:40:000");
+            QVERIFY(putfile(path + neighbour, "kept"));
+        QVERIFY(putfile(folder.recordpath("record2.txt.QbxGmS"), "00:00:40:000"));
         QVERIFY(QDir().mkpath(path + ".FolDer"));
         problem = FileKinds::makelink(elsewhere.filePath("bashrc"), path + ".LinkEd");
     }

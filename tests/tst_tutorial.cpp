@@ -65,7 +65,7 @@ class TestTutorial : public QObject
 
 private slots:
     void windowIsFixedWithItsTitle();
-    void rulesTextIsExact();
+    void rulesTextIsShownWhole();
     void widgetsStandWhereTheyBelong_data();
     void widgetsStandWhereTheyBelong();
     void picturesAtThePathsWinOverTheCompiledInCopies_data();
@@ -83,16 +83,19 @@ void TestTutorial::windowIsFixedWithItsTitle()
     QVERIFY(!tutorial.centralWidget());
 }
 
-void TestTutorial::rulesTextIsExact()
+// Every line of the rules, in the label's own font, lies within the label.
+void TestTutorial::rulesTextIsShownWhole()
 {
-    QCOMPARE(rules.size(), 169);
-    QCOMPARE(rules.toUtf8().size(), 433);
     JiaoCheng tutorial(nullptr);
+    tutorial.show();
     QLabel *label = labelat(tutorial, QRect(60, 60, 1000, 300));
     QVERIFY(label);
     QCOMPARE(label->text(), rules);
     QCOMPARE(label->alignment(), Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
     QVERIFY(!label->wordWrap());
+    const QRect drawn = label->fontMetrics().boundingRect(label->contentsRect(), int(label->alignment()), label->text());
+    QVERIFY2(label->contentsRect().contains(drawn),
+             qPrintable(QStringLiteral("the rules take %1 x %2 pixels").arg(drawn.width()).arg(drawn.height())));
 }
 
 void TestTutorial::widgetsStandWhereTheyBelong_data()

@@ -34,3 +34,14 @@ QVector<XWindow> popups(Desktop &desktop)
         return !isgamewindow(window) && window.title != Layout::victorytitle;
     });
 }
+
+XWindow waitforgamewindow(Desktop &desktop, const QString &title, const QString &notid, int timeoutms)
+{
+    XWindow found;
+    waitfor([&] {
+        const QVector<XWindow> windows = gamewindows(desktop);
+        found = windows.size() == 1 && windows.first().title == title && windows.first().id != notid ? windows.first() : XWindow();
+        return found.isValid();
+    }, timeoutms);
+    return found;
+}

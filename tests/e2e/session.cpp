@@ -4,10 +4,10 @@
 #include "gamewindows.h"
 #include "layout.h"
 #include "screen.h"
+#include "testfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 
 namespace {
@@ -20,13 +20,6 @@ QStringList downs(int count)
     for (int step = 0; step < count; ++step)
         keys << QStringLiteral("Down");
     return keys;
-}
-
-void writefile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(content);
 }
 
 }
@@ -69,8 +62,8 @@ void Session::finish()
     const QString folder = failurefolder();
     desktop.screenshot(QStringLiteral("at-the-end"));
     desktop.savescreenshots(folder);
-    writefile(QDir(folder).filePath(QStringLiteral("trace.log")), game.tracelines().join(QLatin1Char('\n')).toUtf8());
-    writefile(QDir(folder).filePath(QStringLiteral("xvfb.log")), desktop.serverlog());
+    putfile(QDir(folder).filePath(QStringLiteral("trace.log")), game.tracelines().join(QLatin1Char('\n')).toUtf8());
+    putfile(QDir(folder).filePath(QStringLiteral("xvfb.log")), desktop.serverlog());
     qInfo().noquote() << "The last screenshots, the game's trace and the X server's log are in" << folder;
 }
 

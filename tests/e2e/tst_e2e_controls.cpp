@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
+#include "gametrace.h"
 #include "layout.h"
 #include "screen.h"
-#include "session.h"
+#include "sessiontest.h"
 
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
@@ -20,44 +19,19 @@ QPoint clickbetween(const Grid &before, const Grid &after)
     return QPoint(-1, -1);
 }
 
-bool isinteger(const QString &line)
-{
-    bool ok = false;
-    line.toInt(&ok);
-    return ok;
 }
 
-}
-
-class TestControls : public QObject
+class TestControls : public SessionTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void hintSolvesTheBoardAndSetsNoBestTime();
     void restoreBringsBackTheStartingBoard();
     void newChallengeRestartsTheClock();
     void inputOtherThanALeftClickChangesNothing_data();
     void inputOtherThanALeftClickChangesNothing();
-
-private:
-    std::unique_ptr<Session> session;
 };
-
-void TestControls::init()
-{
-    session = std::make_unique<Session>();
-    QVERIFY2(session->start(), "the game did not show its window on its own X server");
-}
-
-void TestControls::cleanup()
-{
-    session->finish();
-    session.reset();
-}
 
 // Each hint clicks one square; together they are a solution with one click
 // for each of the k squares that made the puzzle.
@@ -97,7 +71,7 @@ void TestControls::hintSolvesTheBoardAndSetsNoBestTime()
     // The game writes a record together with showing the victory box, long gone by now.
     QCOMPARE(session->game.folderfiles(), QStringList());
     for (const QString &line : session->game.tracelines())
-        QVERIFY2(!isinteger(line), "a win with hints compared its time with the best time");
+        QVERIFY2(!iscomparison(line), "a win with hints compared its time with the best time");
 }
 
 void TestControls::restoreBringsBackTheStartingBoard()

@@ -1,20 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "layout.h"
 #include "screen.h"
-#include "session.h"
+#include "sessiontest.h"
 
 #include <QFile>
 #include <QtTest>
 
 #include <memory>
 
-class TestDeals : public QObject
+class TestDeals : public SessionTest
 {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
 
     void newChallengeDealsANewBoardEachTime();
     void startAfterBackDealsANewBoard();
@@ -23,8 +22,6 @@ private:
     // The board on screen once it is no longer `replaced`; an empty grid
     // when it stays the same.
     Grid newboard(const XWindow &scene, const Grid &replaced);
-
-    std::unique_ptr<Session> session;
 };
 
 // Every deal of the test falls in the same second of the day: the game's
@@ -39,12 +36,6 @@ void TestDeals::init()
     QFile maps(QStringLiteral("/proc/%1/maps").arg(session->game.pid()));
     QVERIFY(maps.open(QIODevice::ReadOnly));
     QVERIFY2(maps.readAll().contains("libfaketime"), "the game's time of day is not frozen");
-}
-
-void TestDeals::cleanup()
-{
-    session->finish();
-    session.reset();
 }
 
 Grid TestDeals::newboard(const XWindow &scene, const Grid &replaced)

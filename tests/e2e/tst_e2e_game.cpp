@@ -1,24 +1,18 @@
 // SPDX-License-Identifier: MIT
+#include "gametrace.h"
 #include "layout.h"
 #include "screen.h"
-#include "session.h"
+#include "sessiontest.h"
+#include "testfiles.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QtTest>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
 const QString timepattern = QStringLiteral("^\\d\\d:[0-5]\\d:[0-5]\\d:\\d\\d\\d$");
-
-QString filetext(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 Grid lightest(const QVector<Grid> &ways)
 {
@@ -30,23 +24,13 @@ bool hasweight(const QVector<Grid> &ways, int weight)
     return std::any_of(ways.begin(), ways.end(), [weight](const Grid &way) { return way.count() == weight; });
 }
 
-bool isinteger(const QString &line)
-{
-    bool ok = false;
-    line.toInt(&ok);
-    return ok;
 }
 
-}
-
-class TestGame : public QObject
+class TestGame : public SessionTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void wholeGameIsWonFromWhatTheScreenShows();
     void storedBestTimeGivesWayOnlyToAFasterWin_data();
     void storedBestTimeGivesWayOnlyToAFasterWin();
@@ -55,21 +39,7 @@ private slots:
 private:
     // Clicks a solution read off the screen and closes the victory box.
     void win(const XWindow &scene);
-
-    std::unique_ptr<Session> session;
 };
-
-void TestGame::init()
-{
-    session = std::make_unique<Session>();
-    QVERIFY2(session->start(), "the game did not show its window on its own X server");
-}
-
-void TestGame::cleanup()
-{
-    session->finish();
-    session.reset();
-}
 
 void TestGame::win(const XWindow &scene)
 {
@@ -123,7 +93,7 @@ void TestGame::wholeGameIsWonFromWhatTheScreenShows()
     QCOMPARE(session->game.folderfiles(), QStringList{"record.txt"});
     const QStringList winlines = session->game.tracelines().mid(linesbeforewin);
     const int quoted = winlines.indexOf(QLatin1Char('"') + shown + QLatin1Char('"'));
-    QVERIFY2(quoted >= 1 && isinteger(winlines[quoted - 1]), qPrintable(winlines.join(QLatin1Char('|'))));
+    QVERIFY2(quoted >= 1 && iscomparison(winlines[quoted - 1]), qPrintable(winlines.join(QLatin1Char('|'))));
     QVERIFY(session->game.isRunning());
 }
 
@@ -141,10 +111,7 @@ void TestGame::storedBestTimeGivesWayOnlyToAFasterWin()
     QFETCH(bool, replaced);
     // 中 / 中阶 keeps its best time in record5.txt.
     const QString record = session->game.recordpath(QStringLiteral("record5.txt"));
-    QFile file(record);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(stored.toUtf8());
-    file.close();
+    QVERIFY(putfile(record, stored.toUtf8()));
 
     QVERIFY(session->choosemode(1, 1, Session::Input::mouse));
     const XWindow scene = session->startgame();

@@ -2,7 +2,8 @@
 // What the game saves at start on every machine, checked in the running
 // program: the libraries it has mapped once the start screen was shown, a
 // game started and the music plays.
-#include "session.h"
+#include "sessiontest.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,22 +73,18 @@ const QRect besttime(800, 600, 300, 80);
 // whatever the game does.
 bool writealiasconfig(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(R"(<?xml version="1.0"?>
+    return putfile(path, R"(<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig>
   <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
   <alias binding="strong"><family>幼圆</family><prefer><family>WenQuanYi Micro Hei</family></prefer></alias>
 </fontconfig>
 )");
-    return file.error() == QFile::NoError;
 }
 
 }
 
-class TestLean : public QObject
+class TestLean : public SessionTest
 {
     Q_OBJECT
 
@@ -104,8 +101,6 @@ private slots:
 private:
     bool startplaying();
     QImage besttimeshown();
-
-    std::unique_ptr<Session> session;
 };
 
 void TestLean::init()
@@ -117,9 +112,7 @@ void TestLean::init()
 
 void TestLean::cleanup()
 {
-    if (session)
-        session->finish();
-    session.reset();
+    SessionTest::cleanup();
     qunsetenv("QT_XCB_GL_INTEGRATION");
     qunsetenv("FONTCONFIG_FILE");
 }
@@ -186,11 +179,7 @@ void TestLean::slowVideoSinksNotTried()
 QImage TestLean::besttimeshown()
 {
     session = std::make_unique<Session>();
-    QFile record(session->game.recordpath(QStringLiteral("record.txt")));
-    if (!record.open(QIODevice::WriteOnly) || record.write("00:01:07:250") != 12)
-        return QImage();
-    record.close();
-    if (!session->start())
+    if (!putfile(session->game.recordpath(QStringLiteral("record.txt")), "00:01:07:250") || !session->start())
         return QImage();
     const XWindow scene = session->startgame();
     if (!scene.isValid())

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "layout.h"
 #include "screen.h"
-#include "session.h"
+#include "sessiontest.h"
 #include "soundserver.h"
+#include "testfiles.h"
 #include "tutorialpictures.h"
 
 #include <QDir>
@@ -109,13 +110,12 @@ enum class Blocking { neveranswers, stallswhileplaying };
 
 Q_DECLARE_METATYPE(Blocking)
 
-class TestMedia : public QObject
+class TestMedia : public SessionTest
 {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
 
     void backgroundButtonStepsThroughARingOfSeven();
     void sceneAndTutorialOpenWithTheMainBackground();
@@ -126,20 +126,11 @@ private slots:
     void gameStaysPlayableWhenTheSoundSystemBlocks_data();
     void gameStaysPlayableWhenTheSoundSystemBlocks();
     void firstStartAnswersAClickDuringThePluginScan();
-
-private:
-    std::unique_ptr<Session> session;
 };
 
 void TestMedia::init()
 {
     session = std::make_unique<Session>();
-}
-
-void TestMedia::cleanup()
-{
-    session->finish();
-    session.reset();
 }
 
 void TestMedia::backgroundButtonStepsThroughARingOfSeven()
@@ -380,12 +371,9 @@ void TestMedia::firstStartAnswersAClickDuringThePluginScan()
     const QString registry = folder.filePath(QStringLiteral("registry.bin"));
     const QString release = folder.filePath(QStringLiteral("scan"));
     const QString scanner = folder.filePath(QStringLiteral("scanner"));
-    QFile script(scanner);
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write(QStringLiteral("#!/bin/sh\nwhile [ ! -e '%1' ]; do sleep 0.02; done\nexec '%2' \"$@\"\n")
-                     .arg(release, QStringLiteral(E2E_PLUGIN_SCANNER)).toUtf8());
-    script.close();
-    QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    QVERIFY(putfile(scanner, QStringLiteral("#!/bin/sh\nwhile [ ! -e '%1' ]; do sleep 0.02; done\nexec '%2' \"$@\"\n")
+                                 .arg(release, QStringLiteral(E2E_PLUGIN_SCANNER)).toUtf8()));
+    QVERIFY(QFile::setPermissions(scanner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     session->game.setenvironment(QStringLiteral("GST_REGISTRY"), registry);
     session->game.setenvironment(QStringLiteral("GST_PLUGIN_SCANNER"), scanner);
     session->game.setenvironment(QStringLiteral("GST_PLUGIN_SCANNER_1_0"), scanner);

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "layout.h"
 #include "screen.h"
-#include "session.h"
+#include "sessiontest.h"
 
 #include <QFile>
 #include <QtTest>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -42,14 +41,11 @@ void addmoderows(const QVector<int> &chosen)
 
 }
 
-class TestModes : public QObject
+class TestModes : public SessionTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void modeChosenWithTheMouseSetsBoardAndRecord_data();
     void modeChosenWithTheMouseSetsBoardAndRecord();
     void modeChosenWithAltAndArrows_data();
@@ -61,21 +57,7 @@ private:
     // Chooses the row's mode, starts a game and checks the board: its size,
     // and that k clicks made it.
     void startmode(Session::Input input, XWindow *scene);
-
-    std::unique_ptr<Session> session;
 };
-
-void TestModes::init()
-{
-    session = std::make_unique<Session>();
-    QVERIFY2(session->start(), "the game did not show its window on its own X server");
-}
-
-void TestModes::cleanup()
-{
-    session->finish();
-    session.reset();
-}
 
 // The 6 x 6 and 7 x 7 click matrices are invertible, so the one solution is the
 // k squares that made the puzzle. The 5 x 5 one has a null space of dimension

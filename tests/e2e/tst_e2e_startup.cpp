@@ -1,38 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "layout.h"
-#include "session.h"
+#include "sessiontest.h"
 
 #include <QRegularExpression>
 #include <QtTest>
 
-#include <memory>
-
-class TestStartup : public QObject
+class TestStartup : public SessionTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void opensOneFixedSizeWindow();
     void firstTraceLineIsTheUnusedHint();
-
-private:
-    std::unique_ptr<Session> session;
 };
-
-void TestStartup::init()
-{
-    session = std::make_unique<Session>();
-    QVERIFY2(session->start(), "the game did not show its window on its own X server");
-}
-
-void TestStartup::cleanup()
-{
-    session->finish();
-    session.reset();
-}
 
 void TestStartup::opensOneFixedSizeWindow()
 {

@@ -1,21 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "layout.h"
-#include "session.h"
+#include "sessiontest.h"
 
 #include <QtTest>
 
-#include <memory>
-
 Q_DECLARE_METATYPE(Session::Window)
 
-class TestWindows : public QObject
+class TestWindows : public SessionTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void eachWindowTakesThePlaceOfTheOneBefore();
     void closeMessageEndsTheGame_data();
     void closeMessageEndsTheGame();
@@ -23,21 +18,7 @@ private slots:
 private:
     // Moves the window as a window manager would and waits until it stands there.
     XWindow move(const XWindow &window, Session::Window which, QPoint to);
-
-    std::unique_ptr<Session> session;
 };
-
-void TestWindows::init()
-{
-    session = std::make_unique<Session>();
-    QVERIFY2(session->start(), "the game did not show its window on its own X server");
-}
-
-void TestWindows::cleanup()
-{
-    session->finish();
-    session.reset();
-}
 
 XWindow TestWindows::move(const XWindow &window, Session::Window which, QPoint to)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "player.h"
 
+#include "cellinput.h"
 #include "jiaocheng.h"
 #include "mainwindow.h"
 #include "musictracks.h"
@@ -9,6 +10,7 @@
 #include "recordfile.h"
 #include "scenedriver.h"
 #include "startscreen.h"
+#include "testfiles.h"
 
 #include <QAction>
 #include <QLabel>
@@ -17,6 +19,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
+
+#include <iterator>
 
 namespace {
 
@@ -27,11 +31,22 @@ const char *const modeactions[3][3] = {
     {"action_5", "action_8", "action_11"},
 };
 
-QString filecontent(const QString &path)
+// The inputs on a cell but the double click, and whether each clicks it.
+struct CellTouch
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
+    CellInput input;
+    const char *name;
+    bool clicks;
+};
+const CellTouch celltouches[] = {
+    {CellInput::leftclick, "left click", true},
+    {CellInput::rightclick, "right click", false},
+    {CellInput::middleclick, "middle click", false},
+    {CellInput::dragoff, "press dragged off", false},
+    {CellInput::dragback, "press dragged off and back", true},
+    {CellInput::space, "Space", true},
+    {CellInput::enter, "Return", false},
+};
 
 }
 
@@ -206,54 +221,16 @@ QString Player::touchcell()
     MyPushButton *cell = scene->btns[i][j];
     if (!cell)
         return QStringLiteral("no cell at %1,%2").arg(i).arg(j);
-    const QPoint inside(1 + below(78), 1 + below(78));
-    const QPoint outside(-1 - below(30), inside.y());
-    static const char *const inputs[] = {"left click", "right click", "middle click", "press dragged off",
-                                         "press dragged off and back", "Space", "Return", "double click"};
-    const int input = below(8);
-    switch (input) {
-    case 0:
-        QTest::mouseClick(cell, Qt::LeftButton, {}, inside);
-        aftercellclick(i, j);
-        break;
-    case 1:
-        QTest::mouseClick(cell, Qt::RightButton, {}, inside);
-        break;
-    case 2:
-        QTest::mouseClick(cell, Qt::MiddleButton, {}, inside);
-        break;
-    case 3:
-        pressandrelease(cell, outside, false);
-        break;
-    case 4:
-        if (pressandrelease(cell, inside, true))
-            aftercellclick(i, j);
-        break;
-    case 5:
-    case 6:
-        cell->setFocus();
-        QTest::keyClick(cell, input == 5 ? Qt::Key_Space : Qt::Key_Return);
-        if (input == 5)
-            aftercellclick(i, j);
-        break;
-    default:
+    const int pick = below(int(std::size(celltouches)) + 1);
+    if (pick == int(std::size(celltouches))) {
         doubleclick(cell);
-        break;
+        return QStringLiteral("double click on cell %1,%2").arg(i).arg(j);
     }
-    return QStringLiteral("%1 on cell %2,%3").arg(QLatin1String(inputs[input])).arg(i).arg(j);
-}
-
-// Returns whether the release lands on the cell.
-bool Player::pressandrelease(MyPushButton *cell, const QPoint &releaseat, bool dragback)
-{
-    const QPoint pressat(40, 40);
-    const QPoint away(-50, 40);
-    QTest::mousePress(cell, Qt::LeftButton, {}, pressat);
-    QTest::mouseMove(cell, away);
-    if (dragback)
-        QTest::mouseMove(cell, releaseat);
-    QTest::mouseRelease(cell, Qt::LeftButton, {}, releaseat);
-    return cell->rect().contains(releaseat);
+    const CellTouch &touch = celltouches[pick];
+    press(cell, touch.input, QPoint(1 + below(78), 1 + below(78)));
+    if (touch.clicks)
+        aftercellclick(i, j);
+    return QStringLiteral("%1 on cell %2,%3").arg(QLatin1String(touch.name)).arg(i).arg(j);
 }
 
 // Press, release, double-click press, release: two clicks, unless the first
@@ -426,7 +403,7 @@ QString Player::sceneproblem() const
 // never slower than the best time afterwards.
 QString Player::recordproblem() const
 {
-    const QString record = filecontent(RecordFile(expected.n, expected.k).filepath());
+    const QString record = filetext(RecordFile(expected.n, expected.k).filepath());
     if (scene->bestlabel->text() != record)
         return QStringLiteral("best time shows '%1', its file holds '%2'").arg(scene->bestlabel->text(), record);
     if (justwon && !hinted && (record.size() != 12 || record > scene->timetext))

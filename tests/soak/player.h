@@ -13,7 +13,6 @@ class JiaoCheng;
 class MainWindow;
 class MyPushButton;
 class PlayScene;
-class QPoint;
 class QWidget;
 
 // Gives the three windows random inputs as a player would, with the mouse and
@@ -51,7 +50,6 @@ private:
     QString solve();
     QString touchnothing(QWidget *target);
 
-    bool pressandrelease(MyPushButton *cell, const QPoint &releaseat, bool dragback);
     void doubleclick(MyPushButton *cell);
     void aftercellclick(int i, int j);
     void afterwin();

@@ -1,12 +1,38 @@
 // SPDX-License-Identifier: MIT
 #include "installation.h"
 
+#include "desktop.h"
+#include "wineprefix.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QtTest>
 
 const QString uninstallkey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tessarine");
+
+bool Installation::read(WinePrefix &prefix)
+{
+    localappdata = prefix.variable(QStringLiteral("LOCALAPPDATA"));
+    appdata = prefix.variable(QStringLiteral("APPDATA"));
+    return localappdata.startsWith(QLatin1String("C:\\")) && appdata.startsWith(QLatin1String("C:\\"));
+}
+
+QString Installation::programfolder() const
+{
+    return localappdata + QStringLiteral("\\Programs\\Tessarine");
+}
+
+QString Installation::gamefolder() const
+{
+    return localappdata + QStringLiteral("\\Tessarine");
+}
+
+QString Installation::shortcut() const
+{
+    return appdata + QStringLiteral("\\Microsoft\\Windows\\Start Menu\\Programs\\") + QStringLiteral(WINE_DISPLAY_NAME) + QStringLiteral(".lnk");
+}
 
 QMap<QString, QByteArray> filesbeneath(const QString &folder)
 {
@@ -19,8 +45,13 @@ QMap<QString, QByteArray> filesbeneath(const QString &folder)
     return files;
 }
 
-QString filetext(const QString &path)
+QString keepfailure(Desktop &desktop, const QString &failures)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    QString name = QString::fromLatin1(QTest::currentTestFunction());
+    if (QTest::currentDataTag())
+        name += QLatin1Char('-') + QString::fromLatin1(QTest::currentDataTag());
+    const QString folder = QDir(failures).filePath(name);
+    desktop.screenshot(QStringLiteral("at-the-end"));
+    desktop.savescreenshots(folder);
+    return folder;
 }

@@ -16,7 +16,9 @@
 #include "screen.h"
 #include "shelllink.h"
 #include "soundserver.h"
+#include "testfiles.h"
 #include "tutorialpictures.h"
+#include "unpackedzip.h"
 #include "winegame.h"
 #include "wineprefix.h"
 
@@ -64,10 +66,6 @@ private slots:
     void uninstallerKeepsTheBestTimes();
 
 private:
-    QString programfolder() const { return localappdata + QStringLiteral("\\Programs\\Tessarine"); }
-    QString gamefolder() const { return localappdata + QStringLiteral("\\Tessarine"); }
-    QString shortcut() const;
-
     // Windows of the game; under Wine without a window manager the first click
     // on a window that is not active only activates it, so every press clicks
     // the plain background first.
@@ -86,18 +84,12 @@ private:
     SoundServer sound;
     WinePrefix prefix{desktop};
     std::unique_ptr<WineGame> game;
-    QString localappdata;
-    QString appdata;
-    QTemporaryDir unpacked;     // the zip
+    Installation installation;
+    UnpackedZip zip;
     QMap<QString, QString> registered;  // the values of the uninstaller's key after the installation
     XWindow mainwindow;
     QString besttime;
 };
-
-QString TestWine::shortcut() const
-{
-    return appdata + QStringLiteral("\\Microsoft\\Windows\\Start Menu\\Programs\\") + QStringLiteral(WINE_DISPLAY_NAME) + QStringLiteral(".lnk");
-}
 
 void TestWine::initTestCase()
 {
@@ -109,15 +101,8 @@ void TestWine::initTestCase()
     // Wine's PulseAudio driver alone, so that the sound goes to the test's server or nowhere.
     QVERIFY(prefix.run({QStringLiteral("reg"), QStringLiteral("add"), QStringLiteral("HKCU\\Software\\Wine\\Drivers"),
                         QStringLiteral("/v"), QStringLiteral("Audio"), QStringLiteral("/d"), QStringLiteral("pulse"), QStringLiteral("/f")}));
-    localappdata = prefix.variable(QStringLiteral("LOCALAPPDATA"));
-    appdata = prefix.variable(QStringLiteral("APPDATA"));
-    QVERIFY(localappdata.startsWith(QLatin1String("C:\\")));
-    QVERIFY(appdata.startsWith(QLatin1String("C:\\")));
-
-    QProcess unzip;
-    unzip.setWorkingDirectory(unpacked.path());
-    unzip.start(QStringLiteral(WINE_CMAKE), {QStringLiteral("-E"), QStringLiteral("tar"), QStringLiteral("xf"), QStringLiteral(WINE_ZIP)});
-    QVERIFY2(unzip.waitForFinished(60000) && unzip.exitCode() == 0, WINE_ZIP);
+    QVERIFY(installation.read(prefix));
+    QVERIFY2(zip.unpack(), WINE_ZIP);
 
     QVERIFY2(prefix.run({QStringLiteral(WINE_INSTALLER), QStringLiteral("/S")}) && prefix.waitidle(), "the silent installer failed");
     registered = prefix.registrykey(QStringLiteral("HKCU\\") + uninstallkey);
@@ -127,23 +112,18 @@ void TestWine::cleanup()
 {
     if (!QTest::currentTestFailed())
         return;
-    const QString folder = QStringLiteral(E2E_FAILURE_DIR "/") + QString::fromLatin1(QTest::currentTestFunction());
-    desktop.screenshot(QStringLiteral("at-the-end"));
-    desktop.savescreenshots(folder);
-    if (game) {
-        QFile log(QDir(folder).filePath(QStringLiteral("game.log")));
-        if (log.open(QIODevice::WriteOnly))
-            log.write(game->log());
-    }
+    const QString folder = keepfailure(desktop, QStringLiteral(E2E_FAILURE_DIR));
+    if (game)
+        putfile(QDir(folder).filePath(QStringLiteral("game.log")), game->log());
     qInfo().noquote() << "The last screenshots and the game's log are in" << folder;
 }
 
 void TestWine::installsTheProgramFolderOfTheZip()
 {
-    const QString zipfolder = QDir(unpacked.path()).filePath(QStringLiteral("tessarine-" WINE_VERSION "-win64"));
+    const QString zipfolder = zip.folder();
     QMap<QString, QByteArray> expected = filesbeneath(zipfolder);
     QVERIFY(expected.contains(QStringLiteral("tessarine.exe")));
-    QMap<QString, QByteArray> installed = filesbeneath(prefix.unixpath(programfolder()));
+    QMap<QString, QByteArray> installed = filesbeneath(prefix.unixpath(installation.programfolder()));
     QVERIFY2(installed.remove(QStringLiteral("uninstall.exe")) == 1, "no uninstaller");
     QCOMPARE(installed.keys(), expected.keys());
     for (auto file = expected.cbegin(); file != expected.cend(); ++file)
@@ -155,23 +135,23 @@ void TestWine::installsForThePlayerAlone()
     for (const char *machinewide : {"C:\\Program Files\\Tessarine", "C:\\Program Files (x86)\\Tessarine"})
         QVERIFY2(!QFileInfo::exists(prefix.unixpath(QString::fromLatin1(machinewide))), machinewide);
     QVERIFY(prefix.registrykey(QStringLiteral("HKLM\\") + uninstallkey).isEmpty());
-    QCOMPARE(namesin(prefix.unixpath(gamefolder())), QStringList{"play"});
-    QVERIFY(namesin(prefix.unixpath(gamefolder() + QStringLiteral("\\play"))).isEmpty());
-    QVERIFY(QFileInfo(prefix.unixpath(shortcut())).isFile());
+    QCOMPARE(namesin(prefix.unixpath(installation.gamefolder())), QStringList{"play"});
+    QVERIFY(namesin(prefix.unixpath(installation.gamefolder() + QStringLiteral("\\play"))).isEmpty());
+    QVERIFY(QFileInfo(prefix.unixpath(installation.shortcut())).isFile());
 }
 
 void TestWine::registersItsUninstaller_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("value");
-    const QString uninstaller = QLatin1Char('"') + programfolder() + QStringLiteral("\\uninstall.exe\"");
+    const QString uninstaller = QLatin1Char('"') + installation.programfolder() + QStringLiteral("\\uninstall.exe\"");
     QTest::newRow("DisplayName") << "DisplayName" << QStringLiteral(WINE_DISPLAY_NAME);
     QTest::newRow("DisplayVersion") << "DisplayVersion" << QStringLiteral(WINE_VERSION);
     QTest::newRow("Publisher") << "Publisher" << QStringLiteral(WINE_VENDOR);
-    QTest::newRow("DisplayIcon") << "DisplayIcon" << programfolder() + QStringLiteral("\\tessarine.exe,0");
-    QTest::newRow("InstallLocation") << "InstallLocation" << programfolder();
+    QTest::newRow("DisplayIcon") << "DisplayIcon" << installation.programfolder() + QStringLiteral("\\tessarine.exe,0");
+    QTest::newRow("InstallLocation") << "InstallLocation" << installation.programfolder();
     QTest::newRow("UninstallString") << "UninstallString" << uninstaller;
-    QTest::newRow("QuietUninstallString") << "QuietUninstallString" << uninstaller + QStringLiteral(" /S _?=") + programfolder();
+    QTest::newRow("QuietUninstallString") << "QuietUninstallString" << uninstaller + QStringLiteral(" /S _?=") + installation.programfolder();
     QTest::newRow("NoModify") << "NoModify" << "1";
     QTest::newRow("NoRepair") << "NoRepair" << "1";
 }
@@ -187,9 +167,9 @@ void TestWine::registersItsUninstaller()
 void TestWine::registersTheSizeOfTheProgramFolder()
 {
     qint64 bytes = 0;
-    const QMap<QString, QByteArray> files = filesbeneath(prefix.unixpath(programfolder()));
+    const QMap<QString, QByteArray> files = filesbeneath(prefix.unixpath(installation.programfolder()));
     for (auto file = files.cbegin(); file != files.cend(); ++file)
-        bytes += QFileInfo(QDir(prefix.unixpath(programfolder())).filePath(file.key())).size();
+        bytes += QFileInfo(QDir(prefix.unixpath(installation.programfolder())).filePath(file.key())).size();
     // The installer adds up the files' sizes in KiB, rounding down.
     const qint64 estimated = registered.value(QStringLiteral("EstimatedSize")).toLongLong();
     QVERIFY2(estimated <= bytes / 1024 && estimated >= bytes / 1024 - files.size(), qPrintable(QString::number(estimated)));
@@ -197,9 +177,9 @@ void TestWine::registersTheSizeOfTheProgramFolder()
 
 void TestWine::shortcutStartsTheGameInThePlayersFolder()
 {
-    const ShellLink link = ShellLink::read(prefix.unixpath(shortcut()));
-    QCOMPARE(link.target, programfolder() + QStringLiteral("\\tessarine.exe"));
-    QCOMPARE(link.workingfolder, gamefolder() + QStringLiteral("\\play"));
+    const ShellLink link = ShellLink::read(prefix.unixpath(installation.shortcut()));
+    QCOMPARE(link.target, installation.programfolder() + QStringLiteral("\\tessarine.exe"));
+    QCOMPARE(link.workingfolder, installation.gamefolder() + QStringLiteral("\\play"));
     QCOMPARE(link.arguments, QString());
     QVERIFY(!link.description.isEmpty());
     QCOMPARE(link.showcommand, 1);  // SW_SHOWNORMAL
@@ -243,7 +223,7 @@ void TestWine::sixBySixGameIsWonAndItsTimeKept()
     QVERIFY2(waitforwindowid(scene.id), "the play scene went with the victory box");
 
     // The best time is the frozen clock's text.
-    const QString record = prefix.unixpath(gamefolder() + QStringLiteral("\\record4.txt"));
+    const QString record = prefix.unixpath(installation.gamefolder() + QStringLiteral("\\record4.txt"));
     QString shown;
     QVERIFY2(waitfor([&] {
                  shown = Screen::readclock(look(scene, QStringLiteral("frozen-clock")));
@@ -251,7 +231,7 @@ void TestWine::sixBySixGameIsWonAndItsTimeKept()
              }, windowmsecs),
              qPrintable(QStringLiteral("shown %1, kept %2").arg(shown, filetext(record))));
     besttime = shown;
-    QCOMPARE(namesin(prefix.unixpath(gamefolder())), QStringList({"play", "record4.txt"}));
+    QCOMPARE(namesin(prefix.unixpath(installation.gamefolder())), QStringList({"play", "record4.txt"}));
     QCOMPARE(Screen::readclock(look(scene, QStringLiteral("still-frozen"))), besttime);
 
     press(scene, Layout::backbutton);
@@ -294,7 +274,7 @@ void TestWine::tutorialShowsItsPicturesWithoutTheDesktopFolder()
 void TestWine::installedFirstTrackIsTheOpenTrack()
 {
     QVERIFY2(game && game->isRunning(), "the game is not running");
-    const QString music = QFileInfo(prefix.unixpath(programfolder() + QStringLiteral("\\music"))).canonicalFilePath();
+    const QString music = QFileInfo(prefix.unixpath(installation.programfolder() + QStringLiteral("\\music"))).canonicalFilePath();
     const QString first = QDir(music).filePath(QStringLiteral("01.mp3"));
     QVERIFY(QFileInfo(first).isFile());
     QStringList tracks;
@@ -330,9 +310,9 @@ void TestWine::gameLoadsEveryShippedDllAndNoOther()
 {
     QVERIFY2(game && game->isRunning(), "the game is not running");
     QStringList shipped;
-    for (const QString &file : filesbeneath(prefix.unixpath(programfolder())).keys())
+    for (const QString &file : filesbeneath(prefix.unixpath(installation.programfolder())).keys())
         if (file.endsWith(QLatin1String(".dll"), Qt::CaseInsensitive))
-            shipped.append(programfolder() + QLatin1Char('\\') + QString(file).replace(QLatin1Char('/'), QLatin1Char('\\')));
+            shipped.append(installation.programfolder() + QLatin1Char('\\') + QString(file).replace(QLatin1Char('/'), QLatin1Char('\\')));
     QStringList loaded = game->loadeddlls();
     QStringList unused;
     for (const QString &dll : shipped)
@@ -362,22 +342,16 @@ void TestWine::uninstallerKeepsTheBestTimes()
     // The uninstaller copies itself away and goes on from there, so that it can remove itself.
     const QString quiet = registered.value(QStringLiteral("QuietUninstallString"));
     QVERIFY2(prefix.run(QProcess::splitCommand(quiet)) && prefix.waitidle(), qPrintable(quiet));
-    QVERIFY(!QFileInfo::exists(prefix.unixpath(programfolder())));
-    QVERIFY(!QFileInfo::exists(prefix.unixpath(shortcut())));
+    QVERIFY(!QFileInfo::exists(prefix.unixpath(installation.programfolder())));
+    QVERIFY(!QFileInfo::exists(prefix.unixpath(installation.shortcut())));
     QVERIFY(prefix.registrykey(QStringLiteral("HKCU\\") + uninstallkey).isEmpty());
-    QCOMPARE(namesin(prefix.unixpath(gamefolder())), QStringList({"play", "record4.txt"}));
-    QCOMPARE(filetext(prefix.unixpath(gamefolder() + QStringLiteral("\\record4.txt"))), besttime);
+    QCOMPARE(namesin(prefix.unixpath(installation.gamefolder())), QStringList({"play", "record4.txt"}));
+    QCOMPARE(filetext(prefix.unixpath(installation.gamefolder() + QStringLiteral("\\record4.txt"))), besttime);
 }
 
 XWindow TestWine::waitforwindow(const QString &title, const QString &notid)
 {
-    XWindow found;
-    waitfor([&] {
-        const QVector<XWindow> windows = gamewindows(desktop);
-        found = windows.size() == 1 && windows.first().title == title && windows.first().id != notid ? windows.first() : XWindow();
-        return found.isValid();
-    }, windowmsecs);
-    return found;
+    return waitforgamewindow(desktop, title, notid, windowmsecs);
 }
 
 bool TestWine::waitforwindowid(const QString &id)

@@ -12,6 +12,8 @@
 #include "gamewindows.h"
 #include "installation.h"
 #include "layout.h"
+#include "testfiles.h"
+#include "unpackedzip.h"
 #include "winegame.h"
 #include "wineprefix.h"
 
@@ -26,12 +28,6 @@
 namespace {
 
 const QString besttime = QStringLiteral("00:00:09:876");
-
-bool writefile(const QString &path, const QString &text)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
-}
 
 // Whether the picture appears somewhere on the screen exactly as it is.
 bool shows(const QImage &screen, const QImage &picture)
@@ -71,10 +67,7 @@ private slots:
     void installerSpeaksTheLanguageOfWindows();
 
 private:
-    QString programfolder() const { return localappdata + QStringLiteral("\\Programs\\Tessarine"); }
-    QString gamefolder() const { return localappdata + QStringLiteral("\\Tessarine"); }
-    QString shortcut() const;
-    QString programpath(const QString &file) const { return prefix.unixpath(programfolder() + QLatin1Char('\\') + file); }
+    QString programpath(const QString &file) const { return prefix.unixpath(installation.programfolder() + QLatin1Char('\\') + file); }
     QString quietuninstaller();
 
     bool startgame();
@@ -87,31 +80,19 @@ private:
     WinePrefix prefix{desktop};
     std::unique_ptr<WineGame> game;
     QProcess installer;
-    QString localappdata;
-    QString appdata;
+    Installation installation;
     QMap<QString, QByteArray> zipfiles;   // the program folder of the zip
-    QTemporaryDir unpacked;
+    UnpackedZip zip;
 };
-
-QString TestWineInstaller::shortcut() const
-{
-    return appdata + QStringLiteral("\\Microsoft\\Windows\\Start Menu\\Programs\\") + QStringLiteral(WINE_DISPLAY_NAME) + QStringLiteral(".lnk");
-}
 
 void TestWineInstaller::initTestCase()
 {
     QDir(QStringLiteral(E2E_FAILURE_DIR)).removeRecursively();
     QVERIFY2(desktop.isRunning(), "no X server");
     QVERIFY2(prefix.create(), "Wine cannot set up a fresh prefix");
-    localappdata = prefix.variable(QStringLiteral("LOCALAPPDATA"));
-    appdata = prefix.variable(QStringLiteral("APPDATA"));
-    QVERIFY(localappdata.startsWith(QLatin1String("C:\\")));
-
-    QProcess unzip;
-    unzip.setWorkingDirectory(unpacked.path());
-    unzip.start(QStringLiteral(WINE_CMAKE), {QStringLiteral("-E"), QStringLiteral("tar"), QStringLiteral("xf"), QStringLiteral(WINE_ZIP)});
-    QVERIFY2(unzip.waitForFinished(60000) && unzip.exitCode() == 0, WINE_ZIP);
-    zipfiles = filesbeneath(QDir(unpacked.path()).filePath(QStringLiteral("tessarine-" WINE_VERSION "-win64")));
+    QVERIFY(installation.read(prefix));
+    QVERIFY2(zip.unpack(), WINE_ZIP);
+    zipfiles = filesbeneath(zip.folder());
     QVERIFY(zipfiles.contains(QStringLiteral("tessarine.exe")));
     installer.setProcessEnvironment(prefix.environment());
     installer.setStandardOutputFile(QProcess::nullDevice());
@@ -122,10 +103,7 @@ void TestWineInstaller::cleanup()
 {
     if (!QTest::currentTestFailed())
         return;
-    const QString folder = QStringLiteral(E2E_FAILURE_DIR "/") + QString::fromLatin1(QTest::currentTestFunction());
-    desktop.screenshot(QStringLiteral("at-the-end"));
-    desktop.savescreenshots(folder);
-    qInfo().noquote() << "The last screenshots are in" << folder;
+    qInfo().noquote() << "The last screenshots are in" << keepfailure(desktop, QStringLiteral(E2E_FAILURE_DIR));
 }
 
 // The older version ships a licence note that reads differently and two
@@ -134,21 +112,21 @@ void TestWineInstaller::upgradeReplacesEveryFileAndKeepsTheBestTimes()
 {
     QVERIFY2(prefix.run({QStringLiteral(WINE_OLDER_INSTALLER), QStringLiteral("/S")}) && prefix.waitidle(), "the older installer failed");
     QCOMPARE(prefix.registrykey(QStringLiteral("HKCU\\") + uninstallkey).value(QStringLiteral("DisplayVersion")), QStringLiteral(WINE_OLDER_VERSION));
-    QMap<QString, QByteArray> older = filesbeneath(prefix.unixpath(programfolder()));
+    QMap<QString, QByteArray> older = filesbeneath(prefix.unixpath(installation.programfolder()));
     for (const char *file : {"music/07.mp3", "licenses/OLDER.txt"})
         QVERIFY2(older.contains(QLatin1String(file)), file);
     QVERIFY(older.value(QStringLiteral("licenses/Qt/QT-SOURCE.txt")) != zipfiles.value(QStringLiteral("licenses/Qt/QT-SOURCE.txt")));
-    const QString record = prefix.unixpath(gamefolder() + QStringLiteral("\\record4.txt"));
-    QVERIFY(writefile(record, besttime));
+    const QString record = prefix.unixpath(installation.gamefolder() + QStringLiteral("\\record4.txt"));
+    QVERIFY(putfile(record, besttime.toUtf8()));
 
     QVERIFY2(prefix.run({QStringLiteral(WINE_INSTALLER), QStringLiteral("/S")}) && prefix.waitidle(), "the installer failed");
-    QMap<QString, QByteArray> installed = filesbeneath(prefix.unixpath(programfolder()));
+    QMap<QString, QByteArray> installed = filesbeneath(prefix.unixpath(installation.programfolder()));
     QVERIFY2(installed.remove(QStringLiteral("uninstall.exe")) == 1, "no uninstaller");
     QCOMPARE(installed.keys(), zipfiles.keys());
     for (auto file = zipfiles.cbegin(); file != zipfiles.cend(); ++file)
         QVERIFY2(installed.value(file.key()) == file.value(), qPrintable(file.key()));
     QCOMPARE(prefix.registrykey(QStringLiteral("HKCU\\") + uninstallkey).value(QStringLiteral("DisplayVersion")), QStringLiteral(WINE_VERSION));
-    QVERIFY(QFileInfo(prefix.unixpath(shortcut())).isFile());
+    QVERIFY(QFileInfo(prefix.unixpath(installation.shortcut())).isFile());
     QCOMPARE(filetext(record), besttime);
 }
 
@@ -157,36 +135,36 @@ void TestWineInstaller::silentInstallerChangesNothingWhileTheGameRuns()
 {
     const QString note = programpath(QStringLiteral("licenses\\Qt\\QT-SOURCE.txt"));
     QVERIFY(QFile::remove(note));
-    QVERIFY(QFile::remove(prefix.unixpath(shortcut())));
+    QVERIFY(QFile::remove(prefix.unixpath(installation.shortcut())));
     QVERIFY(startgame());
     QVERIFY2(!prefix.run({QStringLiteral(WINE_INSTALLER), QStringLiteral("/S")}), "the installer reports success");
     QVERIFY2(!QFileInfo::exists(note), "the installer wrote files while the game ran");
-    QVERIFY2(!QFileInfo::exists(prefix.unixpath(shortcut())), "the installer made the shortcut while the game ran");
+    QVERIFY2(!QFileInfo::exists(prefix.unixpath(installation.shortcut())), "the installer made the shortcut while the game ran");
     QVERIFY(game->isRunning());
 
     QVERIFY(closegame());
     QVERIFY2(prefix.run({QStringLiteral(WINE_INSTALLER), QStringLiteral("/S")}) && prefix.waitidle(), "the installer fails once the game is closed");
     QVERIFY(QFileInfo(note).isFile());
-    QVERIFY(QFileInfo(prefix.unixpath(shortcut())).isFile());
+    QVERIFY(QFileInfo(prefix.unixpath(installation.shortcut())).isFile());
 }
 
 void TestWineInstaller::silentUninstallerChangesNothingWhileTheGameRuns()
 {
     const QString quiet = quietuninstaller();
     QVERIFY(!quiet.isEmpty());
-    const QMap<QString, QByteArray> before = filesbeneath(prefix.unixpath(programfolder()));
+    const QMap<QString, QByteArray> before = filesbeneath(prefix.unixpath(installation.programfolder()));
     QVERIFY(startgame());
     QVERIFY2(!prefix.run(QProcess::splitCommand(quiet)), "the uninstaller reports success");
-    QCOMPARE(filesbeneath(prefix.unixpath(programfolder())), before);
-    QVERIFY(QFileInfo(prefix.unixpath(shortcut())).isFile());
+    QCOMPARE(filesbeneath(prefix.unixpath(installation.programfolder())), before);
+    QVERIFY(QFileInfo(prefix.unixpath(installation.shortcut())).isFile());
     QCOMPARE(quietuninstaller(), quiet);
 
     QVERIFY(closegame());
     QVERIFY2(prefix.run(QProcess::splitCommand(quiet)) && prefix.waitidle(), qPrintable(quiet));
-    QVERIFY(!QFileInfo::exists(prefix.unixpath(programfolder())));
-    QVERIFY(!QFileInfo::exists(prefix.unixpath(shortcut())));
+    QVERIFY(!QFileInfo::exists(prefix.unixpath(installation.programfolder())));
+    QVERIFY(!QFileInfo::exists(prefix.unixpath(installation.shortcut())));
     QVERIFY(quietuninstaller().isEmpty());
-    QCOMPARE(filetext(prefix.unixpath(gamefolder() + QStringLiteral("\\record4.txt"))), besttime);
+    QCOMPARE(filetext(prefix.unixpath(installation.gamefolder() + QStringLiteral("\\record4.txt"))), besttime);
 }
 
 // Nothing is installed now. The installer's question comes first, before
@@ -243,7 +221,7 @@ void TestWineInstaller::installerWalksThroughItsPagesAndStartsTheGame()
     desktop.focus(wizard);
     desktop.keys({QStringLiteral("Return")});   // I agree
     QVERIFY2(waitforpicture(sidebar, QStringLiteral("finish")), "no finish page");
-    QMap<QString, QByteArray> installed = filesbeneath(prefix.unixpath(programfolder()));
+    QMap<QString, QByteArray> installed = filesbeneath(prefix.unixpath(installation.programfolder()));
     installed.remove(QStringLiteral("uninstall.exe"));
     QCOMPARE(installed, zipfiles);
     desktop.focus(wizard);
@@ -264,7 +242,7 @@ void TestWineInstaller::uninstallerAsksThePlayerToCloseTheGame()
 {
     const QString uninstaller = prefix.registrykey(QStringLiteral("HKCU\\") + uninstallkey).value(QStringLiteral("UninstallString"));
     QVERIFY(!uninstaller.isEmpty());
-    const QMap<QString, QByteArray> before = filesbeneath(prefix.unixpath(programfolder()));
+    const QMap<QString, QByteArray> before = filesbeneath(prefix.unixpath(installation.programfolder()));
     QVERIFY(startgame());
     installer.setProcessEnvironment(prefix.environment());
     installer.start(QStringLiteral("wine"), QProcess::splitCommand(uninstaller));
@@ -277,8 +255,8 @@ void TestWineInstaller::uninstallerAsksThePlayerToCloseTheGame()
     // The copy has ended once nothing runs in the prefix any more.
     QVERIFY(closegame());
     QVERIFY(prefix.waitidle());
-    QCOMPARE(filesbeneath(prefix.unixpath(programfolder())), before);
-    QVERIFY(QFileInfo(prefix.unixpath(shortcut())).isFile());
+    QCOMPARE(filesbeneath(prefix.unixpath(installation.programfolder())), before);
+    QVERIFY(QFileInfo(prefix.unixpath(installation.shortcut())).isFile());
     QCOMPARE(prefix.registrykey(QStringLiteral("HKCU\\") + uninstallkey).value(QStringLiteral("UninstallString")), uninstaller);
 }
 
@@ -309,7 +287,7 @@ QString TestWineInstaller::quietuninstaller()
 bool TestWineInstaller::startgame()
 {
     game = std::make_unique<WineGame>(prefix);
-    return game->start(programfolder() + QStringLiteral("\\tessarine.exe"), gamefolder() + QStringLiteral("\\play"))
+    return game->start(installation.programfolder() + QStringLiteral("\\tessarine.exe"), installation.gamefolder() + QStringLiteral("\\play"))
            && waitfor([&] { return !gamewindows(desktop).isEmpty(); }, windowmsecs) && game->isRunning();
 }
 

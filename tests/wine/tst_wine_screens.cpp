@@ -12,6 +12,7 @@
 #include "layout.h"
 #include "scaledwindow.h"
 #include "screen.h"
+#include "unpackedzip.h"
 #include "winegame.h"
 #include "wineprefix.h"
 
@@ -63,7 +64,7 @@ private:
     Grid board(const XWindow &scene);
     QVector<Win32Window> win32windows(const QString &title);
 
-    QTemporaryDir unpacked;     // the zip
+    UnpackedZip zip;
     QTemporaryDir play;         // the game's working folder
     QString program;
     std::unique_ptr<Desktop> desktop;
@@ -74,25 +75,15 @@ private:
 void TestWineScreens::initTestCase()
 {
     QDir(QStringLiteral(E2E_FAILURE_DIR)).removeRecursively();
-    QProcess unzip;
-    unzip.setWorkingDirectory(unpacked.path());
-    unzip.start(QStringLiteral(WINE_CMAKE), {QStringLiteral("-E"), QStringLiteral("tar"), QStringLiteral("xf"), QStringLiteral(WINE_ZIP)});
-    QVERIFY2(unzip.waitForFinished(60000) && unzip.exitCode() == 0, WINE_ZIP);
-    const QString folder = QDir(unpacked.path()).filePath(QStringLiteral("tessarine-" WINE_VERSION "-win64"));
-    QVERIFY(QFileInfo(folder + QStringLiteral("/tessarine.exe")).isFile());
-    program = windowspath(folder + QStringLiteral("/tessarine.exe"));
+    QVERIFY2(zip.unpack(), WINE_ZIP);
+    QVERIFY(QFileInfo(zip.folder() + QStringLiteral("/tessarine.exe")).isFile());
+    program = windowspath(zip.folder() + QStringLiteral("/tessarine.exe"));
 }
 
 void TestWineScreens::cleanup()
 {
-    if (QTest::currentTestFailed() && desktop) {
-        QString folder = QStringLiteral(E2E_FAILURE_DIR "/") + QString::fromLatin1(QTest::currentTestFunction());
-        if (QTest::currentDataTag())
-            folder += QLatin1Char('-') + QString::fromLatin1(QTest::currentDataTag());
-        desktop->screenshot(QStringLiteral("at-the-end"));
-        desktop->savescreenshots(folder);
-        qInfo().noquote() << "The last screenshots are in" << folder;
-    }
+    if (QTest::currentTestFailed() && desktop)
+        qInfo().noquote() << "The last screenshots are in" << keepfailure(*desktop, QStringLiteral(E2E_FAILURE_DIR));
     game.reset();
     prefix.reset();
     desktop.reset();
@@ -100,13 +91,7 @@ void TestWineScreens::cleanup()
 
 XWindow TestWineScreens::waitforwindow(const QString &title, const QString &notid)
 {
-    XWindow found;
-    waitfor([&] {
-        const QVector<XWindow> windows = gamewindows(*desktop);
-        found = windows.size() == 1 && windows.first().title == title && windows.first().id != notid ? windows.first() : XWindow();
-        return found.isValid();
-    }, windowmsecs);
-    return found;
+    return waitforgamewindow(*desktop, title, notid, windowmsecs);
 }
 
 bool TestWineScreens::waitforwindowid(const QString &id)
@@ -181,7 +166,7 @@ void TestWineScreens::everyWindowFitsAndAnswersWhereItIsDrawn()
     press(main, Layout::backgroundbutton.center());
     QVERIFY2(waitfor([&] { return showsbackground(look(main, QStringLiteral("background")), second, first); }, windowmsecs),
              "切换背景 did not bring the next background");
-    const QString secondtrack = QFileInfo(QDir(unpacked.path()).filePath(QStringLiteral("tessarine-" WINE_VERSION "-win64/music/02.mp3"))).canonicalFilePath();
+    const QString secondtrack = QFileInfo(zip.folder() + QStringLiteral("/music/02.mp3")).canonicalFilePath();
     press(main, Layout::musicbutton.center());
     QVERIFY2(waitfor([&] { return game->openfiles().contains(secondtrack); }, windowmsecs), "切换音乐 did not open the second track");
 
