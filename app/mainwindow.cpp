@@ -7,6 +7,7 @@
 #include "background.h"
 #include "hiddenstore.h"
 #include "jiaocheng.h"
+#include "mode.h"
 #include "musicplayer.h"
 #include "musictracks.h"
 #include "playscene.h"
@@ -131,15 +132,11 @@ MainWindow::~MainWindow()
 
 void MainWindow::connectmodes()
 {
-    const struct { QAction *action; int n, k; } modes[] = {
-        {ui->action_3, 5, 5},  {ui->action_6, 5, 10},  {ui->action_9, 5, 15},
-        {ui->action_4, 6, 6},  {ui->action_7, 6, 12},  {ui->action_10, 6, 18},
-        {ui->action_5, 7, 7},  {ui->action_8, 7, 14},  {ui->action_11, 7, 21},
-    };
-    for (const auto &mode : modes) {
+    for (const Mode &mode : Mode::all) {
         const int n = mode.n;
         const int k = mode.k;
-        connect(mode.action, &QAction::triggered, this, [this, n, k] { emit sendpara(n, k); }, Qt::DirectConnection);
+        auto *action = findChild<QAction *>(QLatin1String(mode.action));
+        connect(action, &QAction::triggered, this, [this, n, k] { emit sendpara(n, k); }, Qt::DirectConnection);
     }
 }
 

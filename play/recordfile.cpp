@@ -2,6 +2,7 @@
 #include "recordfile.h"
 
 #include "fileentry.h"
+#include "mode.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,15 +20,8 @@ constexpr int temporaryletters = 6;
 
 QString recordpath(int n, int k)
 {
-    static const struct { int n, k; const char *path; } files[] = {
-        {5, 5, "../record.txt"},  {5, 10, "../record2.txt"}, {5, 15, "../record3.txt"},
-        {6, 6, "../record4.txt"}, {6, 12, "../record5.txt"}, {6, 18, "../record6.txt"},
-        {7, 7, "../record7.txt"}, {7, 14, "../record8.txt"}, {7, 21, "../record9.txt"},
-    };
-    for (const auto &file : files)
-        if (file.n == n && file.k == k)
-            return QString::fromLatin1(file.path);
-    return QString();
+    const Mode *mode = Mode::find(n, k);
+    return mode ? QString::fromLatin1(mode->record) : QString();
 }
 
 QString randomletters(int count)

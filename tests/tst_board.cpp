@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "board.h"
+#include "mode.h"
 
 #include <QtTest>
 
@@ -154,9 +155,8 @@ void TestBoard::puzzleMarksExactlyKDistinctSquares_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("k");
-    for (int n : {5, 6, 7})
-        for (int tier : {1, 2, 3})
-            QTest::addRow("%d x %d, %d squares", n, n, n * tier) << n << n * tier;
+    for (const Mode &mode : Mode::all)
+        QTest::addRow("%s/%s", mode.size, mode.tier) << mode.n << mode.k;
     QTest::newRow("every square of 5") << 5 << 25;
     QTest::newRow("every square of 8") << 8 << 64;
     QTest::newRow("no square") << 5 << 0;

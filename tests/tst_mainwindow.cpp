@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "jiaocheng.h"
+#include "mode.h"
 #include "mypushbutton.h"
 #include "playscene.h"
 #include "startscreen.h"
@@ -129,22 +130,18 @@ void TestMainWindow::formCarriesMenusAndSoundButton()
     for (QAction *size : sizes)
         sizenames << size->menu()->objectName() + "=" + size->text();
     QCOMPARE(sizenames, (QStringList{"menu_2=小", "menu_3=中", "menu_4=大"}));
-    const QStringList expected[] = {{"action_3", "action_6", "action_9"},
-                                    {"action_4", "action_7", "action_10"},
-                                    {"action_5", "action_8", "action_11"}};
-    for (int s = 0; s < 3; ++s) {
-        QStringList names;
-        QStringList texts;
-        for (QAction *tier : sizes[s]->menu()->actions()) {
-            names << tier->objectName();
-            texts << tier->text();
+    QStringList tiers;
+    for (QAction *size : sizes)
+        for (QAction *tier : size->menu()->actions()) {
+            tiers << size->text() + "/" + tier->text() + "=" + tier->objectName();
             QVERIFY(!tier->isCheckable());
             QVERIFY(tier->icon().isNull());
             QVERIFY(tier->shortcut().isEmpty());
         }
-        QCOMPARE(names, expected[s]);
-        QCOMPARE(texts, (QStringList{"低阶", "中阶", "高阶"}));
-    }
+    QStringList modes;
+    for (const Mode &mode : Mode::all)
+        modes << QString::fromUtf8(mode.size) + "/" + QString::fromUtf8(mode.tier) + "=" + QString::fromLatin1(mode.action);
+    QCOMPARE(tiers, modes);
 }
 
 void TestMainWindow::modeActionChoosesTheNextGame_data()
@@ -152,15 +149,8 @@ void TestMainWindow::modeActionChoosesTheNextGame_data()
     QTest::addColumn<QString>("actionname");
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("k");
-    QTest::newRow("small low") << "action_3" << 5 << 5;
-    QTest::newRow("small middle") << "action_6" << 5 << 10;
-    QTest::newRow("small high") << "action_9" << 5 << 15;
-    QTest::newRow("medium low") << "action_4" << 6 << 6;
-    QTest::newRow("medium middle") << "action_7" << 6 << 12;
-    QTest::newRow("medium high") << "action_10" << 6 << 18;
-    QTest::newRow("large low") << "action_5" << 7 << 7;
-    QTest::newRow("large middle") << "action_8" << 7 << 14;
-    QTest::newRow("large high") << "action_11" << 7 << 21;
+    for (const Mode &mode : Mode::all)
+        QTest::addRow("%s/%s", mode.size, mode.tier) << QString::fromLatin1(mode.action) << mode.n << mode.k;
 }
 
 void TestMainWindow::modeActionChoosesTheNextGame()
@@ -191,12 +181,13 @@ void TestMainWindow::modeActionChoosesTheNextGame()
 
 void TestMainWindow::onlyTheLastChosenModeCounts()
 {
-    action(*window, "action_11")->trigger();
-    action(*window, "action_7")->trigger();
+    const Mode &last = Mode::all[4];
+    action(*window, Mode::all[8].action)->trigger();
+    action(*window, last.action)->trigger();
     QTest::mouseClick(findbutton(window, "开始游戏"), Qt::LeftButton);
-    QCOMPARE(scene->model.n, 6);
-    QCOMPARE(scene->model.k, 12);
-    QCOMPARE(scene->findChildren<MyPushButton *>().size(), 36);
+    QCOMPARE(scene->model.n, last.n);
+    QCOMPARE(scene->model.k, last.k);
+    QCOMPARE(scene->findChildren<MyPushButton *>().size(), last.n * last.n);
 }
 
 void TestMainWindow::startWithoutAChoiceGivesTheSmallestMode()

@@ -3,6 +3,7 @@
 #include "gamefolder.h"
 #include "gametrace.h"
 #include "logcapture.h"
+#include "mode.h"
 #include "mypushbutton.h"
 #include "playscene.h"
 #include "protect.h"
@@ -199,9 +200,8 @@ void TestPlayScene::startBuildsTheBoardOfTheMode_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("k");
-    for (int n : {5, 6, 7})
-        for (int tier : {1, 2, 3})
-            QTest::addRow("%d x %d, %d squares", n, n, n * tier) << n << n * tier;
+    for (const Mode &mode : Mode::all)
+        QTest::addRow("%s/%s", mode.size, mode.tier) << mode.n << mode.k;
 }
 
 void TestPlayScene::startBuildsTheBoardOfTheMode()
@@ -404,9 +404,8 @@ void TestPlayScene::newChallengeNeverDealsTheBoardItReplaces_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("k");
-    for (int n : {5, 6, 7})
-        for (int tier : {1, 2, 3})
-            QTest::addRow("%d x %d, %d squares", n, n, n * tier) << n << n * tier;
+    for (const Mode &mode : Mode::all)
+        QTest::addRow("%s/%s", mode.size, mode.tier) << mode.n << mode.k;
 }
 
 // Every press falls in the same second of the day.

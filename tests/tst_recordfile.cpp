@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "gamefolder.h"
+#include "mode.h"
 #include "protect.h"
 #include "recordfile.h"
 #include "filekinds.h"
@@ -77,15 +78,8 @@ void TestRecordFile::eachModeHasItsFile_data()
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("k");
     QTest::addColumn<QString>("path");
-    QTest::newRow("5 5") << 5 << 5 << "../record.txt";
-    QTest::newRow("5 10") << 5 << 10 << "../record2.txt";
-    QTest::newRow("5 15") << 5 << 15 << "../record3.txt";
-    QTest::newRow("6 6") << 6 << 6 << "../record4.txt";
-    QTest::newRow("6 12") << 6 << 12 << "../record5.txt";
-    QTest::newRow("6 18") << 6 << 18 << "../record6.txt";
-    QTest::newRow("7 7") << 7 << 7 << "../record7.txt";
-    QTest::newRow("7 14") << 7 << 14 << "../record8.txt";
-    QTest::newRow("7 21") << 7 << 21 << "../record9.txt";
+    for (const Mode &mode : Mode::all)
+        QTest::addRow("%s/%s", mode.size, mode.tier) << mode.n << mode.k << QString::fromLatin1(mode.record);
     QTest::newRow("no such mode") << 5 << 6 << "";
     QTest::newRow("eight squares a side") << 8 << 8 << "";
 }
