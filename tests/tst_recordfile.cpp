@@ -73,15 +73,27 @@ private slots:
     void recordHoldsATimeOnlyWhenWellFormed();
 };
 
+// The one place the table of the modes is written out: the record files are
+// stored data, under which the players' best times are kept.
 void TestRecordFile::eachModeHasItsFile_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("k");
     QTest::addColumn<QString>("path");
-    for (const Mode &mode : Mode::all)
-        QTest::addRow("%s/%s", mode.size, mode.tier) << mode.n << mode.k << QString::fromLatin1(mode.record);
-    QTest::newRow("no such mode") << 5 << 6 << "";
-    QTest::newRow("eight squares a side") << 8 << 8 << "";
+    QTest::addColumn<int>("index");     // in the table, which is in menu order; -1 for no mode
+    QTest::addColumn<QString>("menu");  // size/tier=object name of the action
+    QTest::newRow("5 5") << 5 << 5 << "../record.txt" << 0 << "小/低阶=action_3";
+    QTest::newRow("5 10") << 5 << 10 << "../record2.txt" << 1 << "小/中阶=action_6";
+    QTest::newRow("5 15") << 5 << 15 << "../record3.txt" << 2 << "小/高阶=action_9";
+    QTest::newRow("6 6") << 6 << 6 << "../record4.txt" << 3 << "中/低阶=action_4";
+    QTest::newRow("6 12") << 6 << 12 << "../record5.txt" << 4 << "中/中阶=action_7";
+    QTest::newRow("6 18") << 6 << 18 << "../record6.txt" << 5 << "中/高阶=action_10";
+    QTest::newRow("7 7") << 7 << 7 << "../record7.txt" << 6 << "大/低阶=action_5";
+    QTest::newRow("7 14") << 7 << 14 << "../record8.txt" << 7 << "大/中阶=action_8";
+    QTest::newRow("7 21") << 7 << 21 << "../record9.txt" << 8 << "大/高阶=action_11";
+    QTest::newRow("no such mode") << 5 << 6 << "" << -1 << "";
+    QTest::newRow("k of another size") << 6 << 5 << "" << -1 << "";
+    QTest::newRow("eight squares a side") << 8 << 8 << "" << -1 << "";
 }
 
 void TestRecordFile::eachModeHasItsFile()
@@ -89,9 +101,15 @@ void TestRecordFile::eachModeHasItsFile()
     QFETCH(int, n);
     QFETCH(int, k);
     QFETCH(QString, path);
+    QFETCH(int, index);
+    QFETCH(QString, menu);
     const RecordFile record(n, k);
     QCOMPARE(record.filepath(), path);
     QCOMPARE(record.modehasfile(), !path.isEmpty());
+    const Mode *mode = Mode::find(n, k);
+    QCOMPARE(mode, index < 0 ? nullptr : &Mode::all[index]);
+    if (mode)
+        QCOMPARE(QString::fromUtf8(mode->size) + "/" + QString::fromUtf8(mode->tier) + "=" + QString::fromLatin1(mode->action), menu);
 }
 
 void TestRecordFile::writeThenReadGivesTheSameTwelveBytes()

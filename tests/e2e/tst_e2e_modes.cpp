@@ -1,31 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "layout.h"
+#include "mode.h"
 #include "screen.h"
 #include "sessiontest.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtTest>
 
 #include <algorithm>
 
 namespace {
 
-struct Mode
-{
-    const char *name;
-    int size;           // index in the menu 游戏: 小, 中, 大
-    int tier;           // index in the size's menu: 低阶, 中阶, 高阶
-    int n;
-    int k;
-    const char *record;
-};
-
-const Mode modes[] = {
-    {"小/低阶", 0, 0, 5, 5, "record.txt"},   {"小/中阶", 0, 1, 5, 10, "record2.txt"}, {"小/高阶", 0, 2, 5, 15, "record3.txt"},
-    {"中/低阶", 1, 0, 6, 6, "record4.txt"},  {"中/中阶", 1, 1, 6, 12, "record5.txt"}, {"中/高阶", 1, 2, 6, 18, "record6.txt"},
-    {"大/低阶", 2, 0, 7, 7, "record7.txt"},  {"大/中阶", 2, 1, 7, 14, "record8.txt"}, {"大/高阶", 2, 2, 7, 21, "record9.txt"},
-};
-
+// The table is in the order of the menus, three tiers to a size.
 void addmoderows(const QVector<int> &chosen)
 {
     QTest::addColumn<int>("size");
@@ -34,8 +21,9 @@ void addmoderows(const QVector<int> &chosen)
     QTest::addColumn<int>("k");
     QTest::addColumn<QString>("record");
     for (int index : chosen) {
-        const Mode &mode = modes[index];
-        QTest::newRow(mode.name) << mode.size << mode.tier << mode.n << mode.k << QString::fromLatin1(mode.record);
+        const Mode &mode = Mode::all[index];
+        const QString record = QFileInfo(QString::fromLatin1(mode.record)).fileName();
+        QTest::addRow("%s/%s", mode.size, mode.tier) << index / 3 << index % 3 << mode.n << mode.k << record;
     }
 }
 

@@ -7,7 +7,6 @@
 #include "musictracks.h"
 #include "mypushbutton.h"
 #include "playscene.h"
-#include "recordfile.h"
 #include "scenedriver.h"
 #include "startscreen.h"
 #include "testfiles.h"
@@ -24,12 +23,27 @@
 
 namespace {
 
-// The nine modes in the order of the menus: size 小, 中, 大, each with tier 低阶, 中阶, 高阶.
-const char *const modeactions[3][3] = {
-    {"action_3", "action_6", "action_9"},
-    {"action_4", "action_7", "action_10"},
-    {"action_5", "action_8", "action_11"},
-};
+// Presses Down until the menu's current entry is the one of the text.
+void walkto(QMenu *menu, const char *text)
+{
+    const QString wanted = QString::fromUtf8(text);
+    for (int step = 0; step < menu->actions().size(); ++step) {
+        if (menu->activeAction() && menu->activeAction()->text() == wanted)
+            return;
+        QTest::keyClick(menu, Qt::Key_Down);
+    }
+}
+
+// The squares of the board's n x n block for which `test(i, j)` holds.
+template <typename Test>
+Grid gridwhere(int n, Test test)
+{
+    Grid grid(n);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            grid.set(i, j, test(i, j));
+    return grid;
+}
 
 // The inputs on a cell but the double click, and whether each clicks it.
 struct CellTouch
@@ -152,36 +166,30 @@ QString Player::startgame()
     hinted = false;
     clockrunning = true;
     deal();
-    return QStringLiteral("start %1/%2").arg(expected.n).arg(expected.k);
+    return QStringLiteral("start %1/%2").arg(mode->n).arg(mode->k);
 }
 
 QString Player::choosemode()
 {
-    const int size = below(3);
-    const int tier = below(3);
-    window.findChild<QAction *>(QLatin1String(modeactions[size][tier]))->trigger();
-    expected.choosemode(size, tier);
-    return QStringLiteral("mode %1").arg(QLatin1String(modeactions[size][tier]));
+    mode = &Mode::all[below(Mode::count)];
+    window.findChild<QAction *>(QLatin1String(mode->action))->trigger();
+    return QStringLiteral("mode %1").arg(QLatin1String(mode->action));
 }
 
 // Opens 游戏 with the mouse and walks to the mode with the arrow keys.
 QString Player::choosemodebymenu()
 {
-    const int size = below(3);
-    const int tier = below(3);
+    mode = &Mode::all[below(Mode::count)];
     QMenuBar *bar = window.menuBar();
     QAction *game = bar->actions().value(0);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(game).center());
     QMenu *sizes = game->menu();
-    for (int down = 0; down <= size; ++down)
-        QTest::keyClick(sizes, Qt::Key_Down);
+    walkto(sizes, mode->size);
     QTest::keyClick(sizes, Qt::Key_Right);
     QMenu *tiers = sizes->activeAction()->menu();
-    for (int down = 0; down < tier; ++down)
-        QTest::keyClick(tiers, Qt::Key_Down);
+    walkto(tiers, mode->tier);
     QTest::keyClick(tiers, Qt::Key_Return);
-    expected.choosemode(size, tier);
-    return QStringLiteral("menu mode %1").arg(QLatin1String(modeactions[size][tier]));
+    return QStringLiteral("menu mode %1").arg(QLatin1String(mode->action));
 }
 
 QString Player::openrules()
@@ -216,8 +224,8 @@ QString Player::switchsound()
 
 QString Player::touchcell()
 {
-    const int i = below(expected.n);
-    const int j = below(expected.n);
+    const int i = below(mode->n);
+    const int j = below(mode->n);
     MyPushButton *cell = scene->btns[i][j];
     if (!cell)
         return QStringLiteral("no cell at %1,%2").arg(i).arg(j);
@@ -250,9 +258,14 @@ void Player::doubleclick(MyPushButton *cell)
 
 void Player::aftercellclick(int i, int j)
 {
-    expected.click(i, j);
-    if (expected.allwhite())
+    pending.set(i, j, !pending.at(i, j));
+    if (black().count() == 0)
         afterwin();
+}
+
+Grid Player::black() const
+{
+    return afterclicks(Grid(mode->n), pending);
 }
 
 void Player::afterwin()
@@ -267,20 +280,18 @@ QString Player::hint()
 {
     QTest::mouseClick(findbutton(scene, QStringLiteral("提示")), Qt::LeftButton);
     hinted = true;
-    const std::optional<Square> square = expected.firstpending();
-    if (!square)
+    const QVector<QPoint> squares = pending.squares();
+    if (squares.isEmpty())
         return QStringLiteral("hint with nothing pending");
-    expected.toggle(square->i, square->j);
-    if (expected.allwhite())
-        afterwin();
-    expected.pending[square->i][square->j] = false;
-    return QStringLiteral("hint at %1,%2").arg(square->i).arg(square->j);
+    const QPoint square = squares.first();
+    aftercellclick(square.x(), square.y());
+    return QStringLiteral("hint at %1,%2").arg(square.x()).arg(square.y());
 }
 
 QString Player::restore()
 {
     QTest::mouseClick(findbutton(scene, QStringLiteral("恢复")), Qt::LeftButton);
-    expected.restore();
+    pending = scramble;
     return QStringLiteral("restore");
 }
 
@@ -306,13 +317,13 @@ QString Player::back()
 // victory box takes the input.
 QString Player::solve()
 {
-    const ExpectedBoard before = expected;
-    for (int i = 0; i < expected.n && !winboxshown; ++i)
-        for (int j = 0; j < expected.n && !winboxshown; ++j)
-            if (before.pending[i][j]) {
-                QTest::mouseClick(scene->btns[i][j], Qt::LeftButton);
-                aftercellclick(i, j);
-            }
+    const QVector<QPoint> squares = pending.squares();
+    for (const QPoint &square : squares) {
+        if (winboxshown)
+            break;
+        QTest::mouseClick(scene->btns[square.x()][square.y()], Qt::LeftButton);
+        aftercellclick(square.x(), square.y());
+    }
     return QStringLiteral("solve");
 }
 
@@ -332,7 +343,8 @@ QString Player::touchnothing(QWidget *target)
 void Player::deal()
 {
     ++games;
-    expected.deal(scene->model);
+    scramble = gridwhere(mode->n, [this](int i, int j) { return scene->model.scramble[i][j]; });
+    pending = scramble;
 }
 
 QString Player::tally() const
@@ -374,20 +386,20 @@ QString Player::windowproblem() const
 QString Player::sceneproblem() const
 {
     const int cells = scene->findChildren<MyPushButton *>().size();
+    if (scene->model.n != mode->n || scene->model.k != mode->k)
+        return QStringLiteral("mode %1/%2 chosen, expected %3/%4").arg(scene->model.n).arg(scene->model.k).arg(mode->n).arg(mode->k);
     if (screen != Screen::game) {
-        if (scene->model.n != expected.n || scene->model.k != expected.k)
-            return QStringLiteral("mode %1/%2 chosen, expected %3/%4").arg(scene->model.n).arg(scene->model.k).arg(expected.n).arg(expected.k);
         if (cells != 0)
             return QStringLiteral("%1 cells outlive the game").arg(cells);
         if (scene->timer->isActive())
             return QStringLiteral("the clock runs without a game");
         return scene->winbox->isVisible() ? QStringLiteral("victory box without a game") : QString();
     }
-    if (cells != expected.n * expected.n)
-        return QStringLiteral("%1 cells on a board of %2").arg(cells).arg(expected.n);
+    if (cells != mode->n * mode->n)
+        return QStringLiteral("%1 cells on a board of %2").arg(cells).arg(mode->n);
     QString problem = SceneDriver::gridmismatch(*scene);
     if (problem.isEmpty())
-        problem = expected.differencefrom(scene->model);
+        problem = boardproblem();
     if (!problem.isEmpty())
         return problem;
     if (scene->winbox->isVisible() != winboxshown)
@@ -399,11 +411,29 @@ QString Player::sceneproblem() const
     return recordproblem();
 }
 
+// The game's model of the mode chosen against the one worked out here.
+QString Player::boardproblem() const
+{
+    const Board &model = scene->model;
+    const int n = mode->n;
+    const Grid modelblack = gridwhere(n, [&model](int i, int j) { return model.board[i][j] != 1; });
+    if (modelblack != black())
+        return QStringLiteral("the black squares are\n%1instead of\n%2").arg(modelblack.text(), black().text());
+    const Grid modelpending = gridwhere(n, [&model](int i, int j) { return model.solution[i][j]; });
+    if (modelpending != pending)
+        return QStringLiteral("the squares still to click are\n%1instead of\n%2").arg(modelpending.text(), pending.text());
+    if (gridwhere(n, [&model](int i, int j) { return model.scramble[i][j]; }) != scramble)
+        return QStringLiteral("the puzzle changed");
+    if (scramble.count() != mode->k)
+        return QStringLiteral("a puzzle of %1 squares, expected %2").arg(scramble.count()).arg(mode->k);
+    return QString();
+}
+
 // The best-time label shows the file of the mode; a win without a hint is
 // never slower than the best time afterwards.
 QString Player::recordproblem() const
 {
-    const QString record = filetext(RecordFile(expected.n, expected.k).filepath());
+    const QString record = filetext(QString::fromLatin1(mode->record));
     if (scene->bestlabel->text() != record)
         return QStringLiteral("best time shows '%1', its file holds '%2'").arg(scene->bestlabel->text(), record);
     if (justwon && !hinted && (record.size() != 12 || record > scene->timetext))

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "expectedboard.h"
+#include "grid.h"
+#include "mode.h"
 #include "musicdriver.h"
 
 #include <QRect>
@@ -54,9 +55,11 @@ private:
     void aftercellclick(int i, int j);
     void afterwin();
     void deal();
+    Grid black() const;
 
     QString windowproblem() const;
     QString sceneproblem() const;
+    QString boardproblem() const;
     QString recordproblem() const;
     QString musicproblem() const;
 
@@ -67,7 +70,12 @@ private:
     std::mt19937 random;
     QRect place;
     Screen screen = Screen::start;
-    ExpectedBoard expected;
+    // The board the inputs must have made, worked out apart from the game's
+    // model: the chosen mode, the squares the puzzle was made of, and the
+    // squares still to click, of which the black squares follow.
+    const Mode *mode = Mode::all;
+    Grid scramble;
+    Grid pending;
     bool winboxshown = false;
     bool clockrunning = false;
     bool hinted = false;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "jiaocheng.h"
 #include "mainwindow.h"
+#include "mode.h"
 #include "mypushbutton.h"
 #include "playscene.h"
 #include "startscreen.h"
@@ -43,9 +44,6 @@ constexpr int measuredcycles = 900;
 // pages as the quarantine turns over). The bounds lie between the two.
 constexpr long heapbound = 1 << 20;
 constexpr long residentbound = 4 << 20;
-
-const char *const modeactions[] = {"action_3", "action_6", "action_9", "action_4", "action_7",
-                                   "action_10", "action_5", "action_8", "action_11"};
 
 long residentbytes()
 {
@@ -136,7 +134,7 @@ void TestCycles::cleanupTestCase()
 // part of the cycle; the others take three clicks.
 void TestCycles::playgame(int cycle)
 {
-    window->findChild<QAction *>(QLatin1String(modeactions[cycle % 9]))->trigger();
+    window->findChild<QAction *>(QLatin1String(Mode::all[cycle % Mode::count].action))->trigger();
     QTest::mouseClick(findbutton(window, QStringLiteral("开始游戏")), Qt::LeftButton);
     QVERIFY2(scene->isVisible(), qPrintable(QStringLiteral("game %1 did not start").arg(cycle)));
     const int n = scene->model.n;
