@@ -280,6 +280,8 @@ QString Player::hint()
 {
     QTest::mouseClick(findbutton(scene, QStringLiteral("提示")), Qt::LeftButton);
     hinted = true;
+    // The game's hint clicks the first square still to click, column by
+    // column, the order of Grid::squares.
     const QVector<QPoint> squares = pending.squares();
     if (squares.isEmpty())
         return QStringLiteral("hint with nothing pending");
