@@ -17,7 +17,7 @@ public:
     bool at(int i, int j) const { return marked[index(i, j)]; }
     void set(int i, int j, bool value) { marked[index(i, j)] = value; }
     int count() const;
-    QVector<QPoint> squares() const;    // the marked squares as (i, j)
+    QVector<QPoint> squares() const;    // the marked squares as (i, j), column by column
     QString text() const;               // one line per row, '#' for a marked square
 
     Grid operator^(const Grid &other) const;

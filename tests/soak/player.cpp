@@ -280,8 +280,7 @@ QString Player::hint()
 {
     QTest::mouseClick(findbutton(scene, QStringLiteral("提示")), Qt::LeftButton);
     hinted = true;
-    // The game's hint clicks the first square still to click, column by
-    // column, the order of Grid::squares.
+    // The game's hint clicks the first square still to click, column by column.
     const QVector<QPoint> squares = pending.squares();
     if (squares.isEmpty())
         return QStringLiteral("hint with nothing pending");
