@@ -12,7 +12,6 @@
 #include "musictracks.h"
 #include "playscene.h"
 
-#include <QMediaContent>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
@@ -65,9 +64,9 @@ QPushButton *flatbutton(QWidget *parent, const QString &text, const QFont &font)
     return button;
 }
 
-QMediaContent track(int index)
+QUrl track(int index)
 {
-    return QMediaContent(QUrl::fromLocalFile(musictracks().at(index)));
+    return QUrl::fromLocalFile(musictracks().at(index));
 }
 
 }

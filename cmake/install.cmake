@@ -5,6 +5,8 @@
 #
 #   Windows               Linux
 #   tessarine.exe         libexec/tessarine/tessarine   the game
+#   tessarine-music.dll   libexec/tessarine/tessarine-music.so
+#                                                       the music module beside it, which holds Qt Multimedia
 #   music/                share/tessarine/music/        the six tracks it plays
 #   (see packaging/windows/install.cmake)
 #                         games/tessarine               the launcher: sets up the player's folder, starts the game
@@ -13,7 +15,7 @@
 #                                                       the desktop entry, its icon and its software-centre entry
 #                         share/man/man6/, share/doc/tessarine/
 #                                                       the manual page, copyright and changelog
-install(TARGETS tessarine DESTINATION ${TESSARINE_PROGRAM_DIR})
+install(TARGETS tessarine tessarine_music DESTINATION ${TESSARINE_PROGRAM_DIR})
 if(TESSARINE_MUSIC_SHIPPED)
   install(FILES ${TESSARINE_MUSIC_TRACKS} DESTINATION ${TESSARINE_MUSIC_DIR})
 endif()

@@ -3,9 +3,10 @@
 # so that the one game finds its music from its own folder in both; the test
 # programs lie beside it in the build tree and find the music the same way.
 #
-#   Windows          Linux
-#   tessarine.exe    libexec/tessarine/tessarine   the game
-#   music/           share/tessarine/music/        the shipped tracks, which it plays
+#   Windows               Linux
+#   tessarine.exe         libexec/tessarine/tessarine           the game
+#   tessarine-music.dll   libexec/tessarine/tessarine-music.so  its music module
+#   music/                share/tessarine/music/                the shipped tracks, which it plays
 #
 # With tracks of the user's choice (TESSARINE_MUSIC_TRACKS), the game plays
 # them where they are, and no music is laid out.

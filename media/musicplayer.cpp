@@ -2,9 +2,12 @@
 #include "musicplayer.h"
 
 #include "comapartment.h"
+#include "musicbackend.h"
+#include "programfolder.h"
 
-#include <QMediaPlayer>
+#include <QPluginLoader>
 #include <QThread>
+#include <QUrl>
 
 namespace {
 
@@ -13,6 +16,22 @@ namespace {
 constexpr unsigned long teardownms = 1500;
 
 std::atomic<bool> anystranded{false};
+
+MusicBackend *loadbackend()
+{
+    QPluginLoader module(inprogramfolder(QStringLiteral(TESSARINE_MUSIC_MODULE)));
+    auto *backend = qobject_cast<MusicBackend *>(module.instance());
+    if (!backend)
+        qWarning("No music: %s", qPrintable(module.errorString()));
+    return backend;
+}
+
+// Loaded once, by the first music thread that asks, and never unloaded.
+MusicBackend *backend()
+{
+    static MusicBackend *const loaded = loadbackend();
+    return loaded;
+}
 
 }
 
@@ -31,7 +50,10 @@ MusicPlayer::MusicPlayer(QObject *parent)
     // Queued, in the order handed, and still run once this object is gone.
     connect(this, &MusicPlayer::handed, home, [](const std::function<void()> &call) { call(); }, Qt::QueuedConnection);
     thread->start();
-    emit handed([home = home, player = player] { *player = new QMediaPlayer(home); });
+    emit handed([home = home, player = player] {
+        if (MusicBackend *const music = backend())
+            *player = music->makeplayer(home);
+    });
 }
 
 // Asks the music thread to drop its player and end. A thread stuck in the
@@ -51,31 +73,35 @@ MusicPlayer::~MusicPlayer()
         anystranded = true;
 }
 
-// Runs the call on the player in the music thread, after the calls before it.
+// Runs the call on the player in the music thread, after the calls before it;
+// without the music module there is no player, and nothing to call.
 template <typename Call>
 void MusicPlayer::post(Call call)
 {
-    emit handed([player = player, call] { call(*player->load()); });
+    emit handed([player = player, call] {
+        if (QMediaPlayer *const playing = player->load())
+            call(*backend(), playing);
+    });
 }
 
-void MusicPlayer::setMedia(const QMediaContent &media)
+void MusicPlayer::setMedia(const QUrl &track)
 {
-    post([media](QMediaPlayer &player) { player.setMedia(media); });
+    post([track](MusicBackend &music, QMediaPlayer *player) { music.setmedia(player, track); });
 }
 
 void MusicPlayer::setVolume(int volume)
 {
-    post([volume](QMediaPlayer &player) { player.setVolume(volume); });
+    post([volume](MusicBackend &music, QMediaPlayer *player) { music.setvolume(player, volume); });
 }
 
 void MusicPlayer::play()
 {
-    post([](QMediaPlayer &player) { player.play(); });
+    post([](MusicBackend &music, QMediaPlayer *player) { music.play(player); });
 }
 
 void MusicPlayer::pause()
 {
-    post([](QMediaPlayer &player) { player.pause(); });
+    post([](MusicBackend &music, QMediaPlayer *player) { music.pause(player); });
 }
 
 QMediaPlayer *MusicPlayer::mediaplayer() const

@@ -7,9 +7,9 @@
 #include <functional>
 #include <memory>
 
-class QMediaContent;
 class QMediaPlayer;
 class QThread;
+class QUrl;
 
 // The music of the start screen. Qt's GStreamer back end opens the audio
 // output and loads a track in the thread that calls it, and that can take any
@@ -24,7 +24,7 @@ public:
     explicit MusicPlayer(QObject *parent = nullptr);
     ~MusicPlayer() override;
 
-    void setMedia(const QMediaContent &media);
+    void setMedia(const QUrl &track);
     void setVolume(int volume);
     void play();
     void pause();

@@ -4,17 +4,19 @@
 # rights. The program folder in the zip is as a player's Windows would load
 # it: the game is a 64-bit GUI program with its icon and version information;
 # every DLL that a shipped executable or DLL imports is shipped or part of
-# Windows; every DLL shipped beside the game is imported by something, and
+# Windows; every DLL shipped beside the game is imported by something or is
+# the music module the game loads, and
 # every other DLL lies in a folder Qt loads plugins from; the tracks, Qt's
 # licence texts and the note of where its source comes from are there. No
 # program or DLL carries debug sections, and all files bear one date.
 # Run by CTest (label package):
-#   packaging/windows/check-package.sh CMAKE OBJDUMP WINDRES INSTALLER ZIP SOURCE_DIR VERSION DISPLAY_NAME TRACK...
-# where each TRACK is a track the game plays, relative to the program folder.
+#   packaging/windows/check-package.sh CMAKE OBJDUMP WINDRES INSTALLER ZIP SOURCE_DIR VERSION DISPLAY_NAME MODULE TRACK...
+# where MODULE is the file name of the music module and each TRACK is a track
+# the game plays, both relative to the program folder.
 set -euo pipefail
 
-cmake=$1 objdump=$2 windres=$3 installer=$4 zip=$5 source=$6 version=$7 display_name=$8
-shift 8
+cmake=$1 objdump=$2 windres=$3 installer=$4 zip=$5 source=$6 version=$7 display_name=$8 module=$9
+shift 9
 tracks=("$@")
 export LC_ALL=C.UTF-8
 
@@ -123,7 +125,10 @@ for binary in "${binaries[@]}"; do
 done
 
 # Every shipped DLL is loaded: beside the game because something imports it,
-# in a plugin folder because Qt loads its plugins from there.
+# or because the game loads it, in a plugin folder because Qt loads its plugins
+# from there.
+[[ -f $module ]] || fail "no music module $module beside the game"
+imported[$(lower <<<"$module")]=1
 for binary in "${binaries[@]}"; do
   [[ $binary == *.[dD][lL][lL] ]] || continue
   case $binary in

@@ -4,6 +4,7 @@
 # installer and the zip that carry it (cpack -G "NSIS;ZIP").
 #
 #   tessarine.exe                 the game, GUI subsystem
+#   tessarine-music.dll           its music module, which Qt Multimedia is linked into
 #   music/01.mp3 … 06.mp3         the tracks it plays, found beside it
 #   Qt5*.dll, lib*.dll            Qt and the MinGW runtime
 #   platforms/ styles/ imageformats/ mediaservice/

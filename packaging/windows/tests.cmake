@@ -41,7 +41,7 @@ endif()
 add_test(NAME package_contents
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/check-package.sh
           ${CMAKE_COMMAND} ${CMAKE_OBJDUMP} ${CMAKE_RC_COMPILER} ${windows_installer} ${windows_zip} ${PROJECT_SOURCE_DIR}
-          ${PROJECT_VERSION} ${TESSARINE_DISPLAY_NAME} ${shipped_track_names})
+          ${PROJECT_VERSION} ${TESSARINE_DISPLAY_NAME} $<TARGET_FILE_NAME:tessarine_music> ${shipped_track_names})
 set_tests_properties(package_contents PROPERTIES FIXTURES_REQUIRED windows_packages LABELS package TIMEOUT 120)
 
 # The end-to-end drivers are programs of this machine, not of Windows: they

@@ -76,16 +76,21 @@ void Game::readerrors()
     errors += process.readAllStandardError();
 }
 
-QStringList Game::tracelines()
+QStringList Game::errorlines()
 {
     QCoreApplication::processEvents();
     readerrors();
     QStringList lines = QString::fromUtf8(errors).split(QLatin1Char('\n'));
     lines.removeLast();     // what follows the last newline is not a whole line yet
+    return lines;
+}
+
+QStringList Game::tracelines()
+{
     // The game's own lines are single words or values, or a quoted text; the
     // libraries' warnings (Qt's, GStreamer's) are sentences.
     static const QRegularExpression gameline(QStringLiteral("^(\\S+|\"[^\"]*\")$"));
-    return lines.filter(gameline);
+    return errorlines().filter(gameline);
 }
 
 int Game::tracecount(const QString &line)

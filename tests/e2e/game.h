@@ -28,7 +28,8 @@ public:
     qint64 pid() const;
     bool waitforexit(int *exitcode);    // false when it is still running or crashed
 
-    QStringList tracelines();           // the lines written to standard error so far
+    QStringList errorlines();           // the lines written to standard error so far
+    QStringList tracelines();           // those of them that are the game's own trace
     int tracecount(const QString &line);
     bool waitfortrace(const QString &line, int count);  // until the line was written count times
 

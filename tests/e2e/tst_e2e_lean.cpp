@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QtTest>
@@ -96,6 +97,7 @@ private slots:
     void openglOnlyWhenAsked();
     void musicDecodedByMpg123();
     void slowVideoSinksNotTried();
+    void qtMultimediaOnlyInTheMusicModule();
     void bestTimeDrawnInTheChineseFace();
 
 private:
@@ -173,6 +175,25 @@ void TestLean::slowVideoSinksNotTried()
     const QStringList mapped = mappedlibraries(pid);
     for (const QString &sink : installed)
         QVERIFY2(!mapped.contains(sink), qPrintable(sink));
+}
+
+// Qt Multimedia and the sound libraries it brings are linked into the music
+// module alone, which the game loads once its start screen is drawn: a game
+// whose module is missing plays on in silence and never maps them.
+void TestLean::qtMultimediaOnlyInTheMusicModule()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString program = folder.filePath(QFileInfo(QStringLiteral(E2E_GAME)).fileName());
+    QVERIFY(QFile::copy(QStringLiteral(E2E_GAME), program));
+    session = std::make_unique<Session>();
+    QVERIFY(session->start(program));
+    QVERIFY(session->startgame().isValid());
+    const QRegularExpression nomusic(QStringLiteral("^No music: "));
+    QVERIFY2(waitfor([&] { return !session->game.errorlines().filter(nomusic).isEmpty(); }),
+             qPrintable(session->game.errorlines().join(QLatin1Char('\n'))));
+    const QStringList multimedia = matching(mappedlibraries(session->game.pid()), QStringLiteral("^(libQt5Multimedia|libpulse|libgst)"));
+    QVERIFY2(multimedia.isEmpty(), qPrintable(multimedia.join(QLatin1Char(' '))));
 }
 
 // The best time of a game started with a record, once two looks agree.
