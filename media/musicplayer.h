@@ -15,7 +15,9 @@ class QUrl;
 // output and loads a track in the thread that calls it, and that can take any
 // time: a sound server that never answers, the first scan of GStreamer's
 // plug-ins. So the QMediaPlayer lives in a thread of its own, and each call
-// here is handed to that thread and returns at once.
+// here is handed to that thread and returns at once. That thread also loads
+// Qt Multimedia itself, with the music module (see MusicBackend); without the
+// module the game plays in silence.
 class MusicPlayer : public QObject
 {
     Q_OBJECT
