@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # CPU used by the game while a game runs (the millisecond clock ticking),
 # against a bare 1100 x 900 window with an idle 1 ms timer, side by side and
-# alternating so that machine noise cancels. Needs a built game (tools/setup.sh).
+# alternating so that machine noise cancels. Needs the build of
+# bash tools/setup.sh test (the game and bench/'s programs).
 #   bench/clockcpu.sh [rounds] [seconds per sample]
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -35,7 +36,7 @@ measure_bare() {
 
 start_xvfb
 start_sound_server
-build_barewindow
+barewindow=$(bench_program barewindow)
 game_total=0
 bare_total=0
 printf '%-6s %12s %12s\n' round "game %" "bare %"

@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: MIT
 # Shared steps of the benchmark scripts: a private X server, a private sound
-# server, the reference program, and reading a process's CPU time.
+# server, the programs of bench/, and reading a process's CPU time.
 
 bench_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$bench_root/tools/xvfb.sh"
 bench_build=${TESSARINE_BUILD_DIR:-$bench_root/build}
 bench_work=$(mktemp -d)
 trap 'bench_cleanup' EXIT
@@ -11,24 +12,6 @@ bench_cleanup() {
   [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
   [ -n "${pulse_pid:-}" ] && kill "$pulse_pid" 2>/dev/null
   rm -rf "$bench_work"
-}
-
-# The screen is 1600 x 1200 unless $1 gives another size, such as 1366x768.
-start_xvfb() {
-  local display
-  for display in $(seq 90 140); do
-    [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] && continue
-    Xvfb ":$display" -screen 0 "${1:-1600x1200}x24" -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=":$display"
-    for _ in $(seq 50); do
-      xdpyinfo >/dev/null 2>&1 && return 0
-      sleep 0.1
-    done
-    kill "$xvfb_pid" 2>/dev/null
-  done
-  echo "no X server could be started" >&2
-  return 1
 }
 
 # A PulseAudio server of the benchmark's own, with a null sink, for every
@@ -56,9 +39,13 @@ start_sound_server() {
   return 1
 }
 
-build_barewindow() {
-  barewindow=$bench_work/barewindow
-  g++ -O2 -fPIC -o "$barewindow" "$bench_root/bench/barewindow.cpp" $(pkg-config --cflags --libs Qt5Widgets)
+# The path of the benchmarks' program $1 (bench/CMakeLists.txt), brought up
+# to date in the build folder $2 (the Linux one unless given).
+bench_program() {
+  local build=${2:-$bench_build}
+  cmake --build "$build" --target "$1" >/dev/null ||
+    { echo "no $1 to build in $build: build the tests first (bash tools/setup.sh test or windows)" >&2; return 1; }
+  echo "$build/bench/$1"
 }
 
 # A game folder like the one the build prepares: tutorial pictures beneath the

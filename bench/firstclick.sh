@@ -9,8 +9,8 @@
 #  - idle: the cache is filled, the click comes 3 s after the start screen.
 # Given a second game program (say, one built from an older commit), it is
 # measured the same way, round by round in turn with the first.
-# Needs a built game (tools/setup.sh), Xvfb, pulseaudio, libx11-dev,
-# libxdamage-dev and libxtst-dev.
+# Needs the build of bash tools/setup.sh test (the game and bench/'s
+# programs), Xvfb and pulseaudio.
 #   bench/firstclick.sh [rounds] [other game program]
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -19,11 +19,6 @@ rounds=${1:-15}
 games=("$bench_build/tessarine")
 [ $# -ge 2 ] && games+=("$(realpath "$2")")
 idle_ms=3000
-
-build_firstclick() {
-  firstclick=$bench_work/firstclick
-  g++ -O2 -o "$firstclick" "$bench_root/bench/firstclick.cpp" $(pkg-config --cflags --libs x11 xdamage xtst)
-}
 
 # The median of column $1 of the standard input.
 median() {
@@ -45,7 +40,7 @@ answer() {
 
 start_xvfb
 start_sound_server
-build_firstclick
+firstclick=$(bench_program firstclick)
 # One start that waits long enough fills the cache for the later starts.
 GST_REGISTRY=$bench_work/registry-warm.bin "$firstclick" 15000 "$(make_game_folder click)" "${games[0]}" >/dev/null
 [ -s "$bench_work/registry-warm.bin" ] || { echo "GStreamer wrote no plug-in cache" >&2; exit 1; }

@@ -19,7 +19,7 @@ peak_of_bare() {
 }
 
 start_xvfb
-build_barewindow
+barewindow=$(bench_program barewindow)
 libraries=$(ldconfig -p | awk '/libmpg123\.so\.0 |libpulse\.so\.0 / && /x86-64/ { printf "%s ", $NF }')
 echo "bare window, no OpenGL:            $(peak_of_bare "") kB"
 echo "  with libmpg123 and libpulse:     $(peak_of_bare "$libraries") kB"

@@ -11,8 +11,8 @@
 #    only the base and good ones the game's packages bring; and over a scripted
 #    session: play a game, open the rules, step through every track and
 #    background. The bare window gets as many clicks, which it ignores.
-# Needs a built game (tools/setup.sh), GNU time, Xvfb, xdotool, libx11-dev,
-# libxdamage-dev and sgt-puzzles.
+# Needs the build of bash tools/setup.sh test (the game and bench/'s
+# programs), GNU time, Xvfb, xdotool and sgt-puzzles.
 #   bench/startup.sh [start-up rounds] [memory rounds]
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -20,11 +20,6 @@ source "$(dirname "$0")/common.sh"
 startup_rounds=${1:-21}
 memory_rounds=${2:-3}
 game=$bench_build/tessarine
-
-build_firstmap() {
-  firstmap=$bench_work/firstmap
-  g++ -O2 -o "$firstmap" "$bench_root/bench/firstmap.cpp" $(pkg-config --cflags --libs x11 xdamage)
-}
 
 # The median of column $1 of the standard input.
 median() {
@@ -157,8 +152,8 @@ report_ratio() {
 
 start_xvfb
 start_sound_server
-build_barewindow
-build_firstmap
+barewindow=$(bench_program barewindow)
+firstmap=$(bench_program firstmap)
 flip=/usr/games/sgt-flip
 starters=(game bare flip_nogl flip)
 for starter in "${starters[@]}"; do

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The Windows build: its start-up under Wine against a bare fixed 1100 x 900
-# Qt window cross-built the same way (bench/barewindow.cpp, with the same
-# compiler, Qt and DLLs, from a copy of the program folder), and the sizes of
+# Qt window of the same build (bench/barewindow.cpp, with the same compiler,
+# Qt and DLLs, from a copy of the program folder), and the sizes of
 # the installer and the zip with what they hold.
 #  - start-up: milliseconds from exec of wine to the first mapped window of
 #    the program, alternating the two so that machine noise cancels, median;
@@ -19,7 +19,6 @@ rounds=${1:-11}
 windows_build=${TESSARINE_WINDOWS_BUILD_DIR:-$bench_root/build-windows}
 cached() { sed -n "s/^$1:[A-Z]*=//p" "$windows_build/CMakeCache.txt"; }
 version=$(cached CMAKE_PROJECT_VERSION)
-qt=$(cached TESSARINE_QT_PREFIX)
 package=$windows_build/tessarine-$version-win64
 closewindow=$windows_build/tests/wine/e2e_closewindow
 for file in "$package.exe" "$package.zip" "$closewindow"; do
@@ -37,9 +36,9 @@ unpack() {
   game_folder=$bench_work/$(basename "$package")
   bare_folder=$bench_work/bare
   cp -r "$game_folder" "$bare_folder"
-  x86_64-w64-mingw32-g++-posix -O2 -mwindows -Wno-attributes -o "$bare_folder/barewindow.exe" "$bench_root/bench/barewindow.cpp" \
-    -I"$qt/include" -I"$qt/include/QtCore" -I"$qt/include/QtGui" -I"$qt/include/QtWidgets" \
-    -L"$qt/lib" -lqtmain -lQt5Widgets -lQt5Gui -lQt5Core -s -Wl,--no-insert-timestamp
+  local bare
+  bare=$(bench_program barewindow "$windows_build")
+  cp "$bare.exe" "$bare_folder/"
   mkdir -p "$bench_work/game/play"
 }
 

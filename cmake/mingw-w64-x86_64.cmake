@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: MIT
 # Cross-builds the game for 64-bit Windows with MinGW-w64 (the posix threading
-# variant, which Qt needs) and runs the cross-built tests under Wine.
+# variant, which Qt needs) and runs the cross-built tests under Wine. The
+# configure preset windows (CMakePresets.json) names it:
 #
-#   cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-#         -DTESSARINE_QT_PREFIX=<Qt for MinGW, as tools/windows-qt.sh prints it>
+#   cmake --preset windows -DTESSARINE_QT_PREFIX=<Qt for MinGW, as tools/windows-qt.sh prints it>
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 

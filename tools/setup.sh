@@ -73,13 +73,19 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Configures folder $2 with the CMake preset $1 (CMakePresets.json), and the
+# further options given.
+configure() {
+  cmake -S "$root" --preset "$1" -B "$2" "${@:3}" >/dev/null
+}
+
 build_game() {
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
+  configure game "$build"
   cmake --build "$build" --parallel "$build_jobs" --target tessarine
 }
 
 build_all() {
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
+  configure default "$build"
   cmake --build "$build" --parallel "$build_jobs"
 }
 
@@ -94,7 +100,7 @@ play() {
 # UndefinedBehaviorSanitizer and LeakSanitizer.
 run_sanitized_tests() {
   local sanitized=$build-sanitize
-  cmake -S "$root" -B "$sanitized" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSARINE_SANITIZE=ON >/dev/null
+  configure sanitize "$sanitized"
   cmake --build "$sanitized" --parallel "$build_jobs"
   ASAN_OPTIONS=detect_leaks=1 \
   UBSAN_OPTIONS=print_stacktrace=1 \
@@ -120,8 +126,7 @@ windows() {
   local windows_build=${TESSARINE_WINDOWS_BUILD_DIR:-$root/build-windows}
   local qt
   qt=$(bash "$root/tools/windows-qt.sh" | tail -n 1)
-  cmake -S "$root" -B "$windows_build" -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DTESSARINE_QT_PREFIX="$qt" >/dev/null
+  configure windows "$windows_build" -DTESSARINE_QT_PREFIX="$qt"
   cmake --build "$windows_build" --parallel "$build_jobs"
   if [ -d "$windows_build/wine" ]; then
     WINEPREFIX=$windows_build/wine wineserver --kill 2>/dev/null || true

@@ -1,61 +1,100 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the Debian package and tries it as a player would: installs it with
-# apt-get, starts the game from the installed launcher as a new user of its
-# own under a private X server, checks that the window shows and the music
-# plays from the package, then removes the package and checks that the
-# player's best times stay. Run as root (or it calls sudo) on a machine
-# without tessarine installed; it removes the package and the user it made.
-# Needs dpkg-dev, file, desktop-file-utils, xvfb and xdotool.
-#   packaging/linux/check-deb.sh [BUILD_DIR]
+# Tries the Debian package as a player would: installs it with apt-get, starts
+# the game from the installed launcher as a new user of its own under a
+# private X server, checks that the window shows and the music plays from the
+# package, then removes the package and checks that the player's best times
+# stay. Run by CTest (label install) with the folder in which the package
+# check left the package (or one that cpack -G DEB -B FOLDER made):
+#   packaging/linux/check-deb.sh FOLDER
+# Installing changes the machine: the check runs as root (or through sudo
+# without a password), one at a time on a machine, and removes the package and
+# the user it made, also those that a check killed before its end left. It is
+# skipped (exit status 77) without root, or where tessarine is installed or a
+# user of its name exists that it did not make.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-build=${1:-$(mktemp -d)}
+packages=("$(realpath "$1")"/tessarine_*.deb)
 user=tessarine-check
 mapfile -t pictures <"$root/resources/tutorialpictures.txt"
+made_by="the check of the tessarine package"
 record=00:01:02:345
+skipped=77
 if [[ $(id -u) -ne 0 ]]; then
-  exec sudo "$0" "$@"
+  sudo -n true 2>/dev/null || { echo "skipped: installing a package needs root, or sudo without a password"; exit $skipped; }
+  exec sudo -n "$0" "$@"
 fi
-
-cleanup() {
-  local pid
-  for pid in "${game:-}" "${xvfb:-}"; do
-    if [[ -n $pid ]]; then
-      kill "$pid" 2>/dev/null || true
-    fi
-  done
-  wait 2>/dev/null || true
-  if id "$user" >/dev/null 2>&1; then
-    userdel --remove "$user" 2>/dev/null || true
-  fi
-  if dpkg-query -W -f='${Status}' tessarine 2>/dev/null | grep -q 'ok installed'; then
-    DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq tessarine >/dev/null
-  fi
-  rm -f "${display_file:-}"
-}
+[[ ${#packages[@]} -eq 1 && -f ${packages[0]} ]] || { echo "FAIL: not one package in $1: ${packages[*]}" >&2; exit 1; }
+package=${packages[0]}
+source "$root/tools/xvfb.sh"
 
 fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
 
+skip() {
+  echo "skipped: $*"
+  exit $skipped
+}
+
 step() {
   echo "== $*"
 }
 
-build_package() {
-  step "building the package in $build"
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$build" --parallel "$(nproc)" >/dev/null
-  (cd "$build" && cpack -G DEB >/dev/null 2>&1)
-  package=$(ls -t "$build"/tessarine_*.deb | head -n 1)
-  dpkg-deb --field "$package" Package Version Section Depends
+installed() {
+  dpkg-query -W -f='${Status}' tessarine 2>/dev/null | grep -q 'ok installed'
+}
+
+# The user made by this check is the mark that the package installed, if
+# any, is the check's too: it is made before the package is installed and
+# removed after the package.
+own_user() {
+  [[ $(getent passwd "$user" | cut -d: -f5) == "$made_by" ]]
+}
+
+remove_own() {
+  if installed; then
+    DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq tessarine >/dev/null
+  fi
+  userdel --remove "$user" 2>/dev/null || true
+}
+
+cleanup() {
+  local pid
+  for pid in "${game:-}" "${xvfb_pid:-}"; do
+    if [[ -n $pid ]]; then
+      kill "$pid" 2>/dev/null || true
+    fi
+  done
+  wait 2>/dev/null || true
+  if own_user; then
+    remove_own
+  fi
+}
+
+take_the_machine() {
+  exec 9>/run/lock/tessarine-check-deb.lock
+  flock -w 300 9 || fail "another check of the package held the machine for five minutes"
+  if own_user; then
+    echo "removing what a check killed before its end left"
+    remove_own
+  fi
+  if installed; then
+    skip "tessarine is installed on this machine"
+  fi
+  if getent passwd "$user" >/dev/null; then
+    skip "a user $user exists that this check did not make"
+  fi
+  trap cleanup EXIT
+  useradd --create-home --shell /bin/sh --comment "$made_by" "$user"
+  home=$(getent passwd "$user" | cut -d: -f6)
 }
 
 install_package() {
   step "installing $package"
+  dpkg-deb --field "$package" Package Version Section Depends
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$package" >/dev/null
   local file
   for file in /usr/games/tessarine /usr/libexec/tessarine/tessarine /usr/share/applications/tessarine.desktop \
@@ -67,26 +106,11 @@ install_package() {
   man -w tessarine >/dev/null || fail "man does not find the manual page"
 }
 
-start_xvfb() {
-  display_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-  xvfb=$!
-  for _ in $(seq 100); do
-    [[ -s $display_file ]] && break
-    sleep 0.05
-  done
-  [[ -s $display_file ]] || fail "Xvfb did not start"
-  DISPLAY=":$(head -n 1 "$display_file")"
-  export DISPLAY
-}
-
 # The player's PATH is Debian's standard one for users, which holds
 # /usr/games. Once the game is up, a best time is written as the player, as a
 # won game would: the package must leave it alone when it goes.
 play_as_new_user() {
   step "starting the game from the launcher as the new user $user"
-  useradd --create-home --shell /bin/sh "$user"
-  home=$(getent passwd "$user" | cut -d: -f6)
   # setpriv becomes the player without a process of its own in between, so
   # that $! is the game once the launcher has replaced itself with it.
   setpriv --reuid="$user" --regid="$user" --init-groups \
@@ -127,18 +151,9 @@ remove_package() {
   echo "the player's folder and best time are still there"
 }
 
-if dpkg-query -W -f='${Status}' tessarine 2>/dev/null | grep -q 'ok installed'; then
-  echo "tessarine is installed already; remove it before the check" >&2
-  exit 1
-fi
-if id "$user" >/dev/null 2>&1; then
-  echo "a user $user exists already; remove it before the check" >&2
-  exit 1
-fi
-trap cleanup EXIT
-build_package
+take_the_machine
 install_package
-start_xvfb
+start_xvfb 1280x1024
 play_as_new_user
 remove_package
 echo "check-deb: passed"

@@ -18,10 +18,11 @@ shift 8
 pictures=("$@")
 work=$(mktemp -d)
 pids=()
+source "$(dirname "$0")/../../tools/xvfb.sh"
 
 cleanup() {
   local pid
-  for pid in "${pids[@]}" "${xvfb:-}"; do
+  for pid in "${pids[@]}" "${xvfb_pid:-}"; do
     if [[ -n $pid ]]; then
       kill "$pid" 2>/dev/null || true
     fi
@@ -56,18 +57,6 @@ install_tree() {
   use_tree "$scratch"
   [[ -x $program && -x $launcher ]] || fail "nothing installed beneath $scratch"
   grep -qxF "Exec=$launcher" "$entry" || fail "the desktop entry does not run $launcher"
-}
-
-start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-  xvfb=$!
-  for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.05
-  done
-  [[ -s $work/display ]] || fail "Xvfb did not start"
-  DISPLAY=":$(head -n 1 "$work/display")"
-  export DISPLAY
 }
 
 # Starts the launcher in the background with the environment VARIABLE=VALUE
@@ -237,7 +226,7 @@ folder_faults() {
 }
 
 install_tree
-start_xvfb
+start_xvfb 1280x1024
 first_start
 two_at_once
 arguments_and_status

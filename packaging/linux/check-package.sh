@@ -8,13 +8,14 @@
 # compressed as gzip -9n makes them, and that the project, the changelog, the
 # AppStream release and the manual page agree on the version. Run by CTest (label
 # install):
-#   packaging/linux/check-package.sh CPACK BUILD_DIR VERSION CHANGELOG MUSIC
+#   packaging/linux/check-package.sh CPACK BUILD_DIR VERSION CHANGELOG MUSIC FOLDER
 # MUSIC is "shipped" when the build plays the shipped tracks, which the package
 # then carries, and "none" when it plays tracks of the builder's choice where
-# they lie.
+# they lie. The package is left in FOLDER, made afresh, for the check of
+# installing it (check-deb.sh).
 set -euo pipefail
 
-cpack=$1 build=$2 version=$3 changelog=$4 music=$5
+cpack=$1 build=$2 version=$3 changelog=$4 music=$5 output=$6
 work=$(mktemp -d)
 failures=0
 trap 'rm -rf "$work"' EXIT
@@ -25,12 +26,14 @@ fail() {
 }
 
 build_package() {
-  "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 || {
+  rm -rf "$output"
+  "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$output" >"$work/cpack.log" 2>&1 || {
     cat "$work/cpack.log" >&2
     echo "FAIL: cpack could not build the package" >&2
     exit 1
   }
-  package=$(ls "$work"/tessarine_*.deb)
+  rm -rf "$output/_CPack_Packages"
+  package=$(ls "$output"/tessarine_*.deb)
   root=$work/root
   dpkg-deb -x "$package" "$root"
   echo "built $(basename "$package")"

@@ -83,11 +83,19 @@ if(TESSARINE_MUSIC_SHIPPED)
 else()
   set(packaged_music none)
 endif()
+set(checked_package_dir ${CMAKE_CURRENT_BINARY_DIR}/checked-package)
 add_test(NAME install_package
   COMMAND ${PROJECT_SOURCE_DIR}/packaging/linux/check-package.sh
           ${CMAKE_CPACK_COMMAND} ${CMAKE_CURRENT_BINARY_DIR} ${PROJECT_VERSION} ${PROJECT_SOURCE_DIR}/packaging/linux/changelog
-          ${packaged_music})
-set_tests_properties(install_package PROPERTIES LABELS install TIMEOUT 300 RESOURCE_LOCK tessarine_install)
+          ${packaged_music} ${checked_package_dir})
+set_tests_properties(install_package PROPERTIES LABELS install TIMEOUT 300 RESOURCE_LOCK tessarine_install
+  FIXTURES_SETUP debian_package)
+
+# Installs that package on this machine with apt-get, plays it as a new user
+# and removes it again; skipped without root.
+add_test(NAME install_deb COMMAND ${PROJECT_SOURCE_DIR}/packaging/linux/check-deb.sh ${checked_package_dir})
+set_tests_properties(install_deb PROPERTIES LABELS install TIMEOUT 600
+  FIXTURES_REQUIRED debian_package SKIP_RETURN_CODE 77)
 
 # cpack -G DEB: a Debian package, depending on the libraries the game links
 # (found by dpkg-shlibdeps) and on what Qt loads at run time: the multimedia

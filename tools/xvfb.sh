@@ -1,0 +1,20 @@
+# SPDX-License-Identifier: MIT
+# The private X server of the scripts that run programs on one, sourced:
+#   start_xvfb [WIDTHxHEIGHT]      the screen is 1600x1200 unless given
+# starts Xvfb on a display it picks itself and reports through -displayfd
+# once it accepts clients, exports DISPLAY and sets xvfb_pid for the caller
+# to end it. Fails when no display is reported within 20 seconds.
+start_xvfb() {
+  local folder number=''
+  folder=$(mktemp -d)
+  mkfifo "$folder/display"
+  Xvfb -displayfd 3 -screen 0 "${1:-1600x1200}x24" -nolisten tcp 3>"$folder/display" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  read -r -t 20 number <"$folder/display" || true
+  rm -rf "$folder"
+  if [[ ! $number =~ ^[0-9]+$ ]]; then
+    echo "Xvfb reported no display" >&2
+    return 1
+  fi
+  export DISPLAY=:$number
+}
