@@ -128,6 +128,8 @@ windows() {
   qt=$(bash "$root/tools/windows-qt.sh" | tail -n 1)
   configure windows "$windows_build" -DTESSARINE_QT_PREFIX="$qt"
   cmake --build "$windows_build" --parallel "$build_jobs"
+  # The installer and the zip, which the package tests and the Wine tests take.
+  cmake --build "$windows_build" --target package_windows
   if [ -d "$windows_build/wine" ]; then
     WINEPREFIX=$windows_build/wine wineserver --kill 2>/dev/null || true
     rm -rf "$windows_build/wine"

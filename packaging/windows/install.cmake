@@ -128,4 +128,13 @@ set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/zip.cmake)
 list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})   # for NSIS.template.in
 include(CPack)
 
+# Makes the installer and the zip as a release does, into the build folder,
+# where the package tests take them from: built on demand, after the rest
+# (tools/setup.sh windows builds it before it runs the tests).
+add_custom_target(package_windows
+  COMMAND ${CMAKE_CPACK_COMMAND} -G "NSIS;ZIP" -C $<CONFIG> --config ${CMAKE_BINARY_DIR}/CPackConfig.cmake
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  BYPRODUCTS ${CMAKE_BINARY_DIR}/${TESSARINE_PACKAGE_NAME}.exe ${CMAKE_BINARY_DIR}/${TESSARINE_PACKAGE_NAME}.zip
+  VERBATIM)
+
 include(${CMAKE_CURRENT_LIST_DIR}/tests.cmake)

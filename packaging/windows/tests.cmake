@@ -1,7 +1,6 @@
 # SPDX-License-Identifier: MIT
-# Tests of the Windows packages. package_windows makes the installer and the
-# zip as a release does (cpack), and leaves them in the build folder; the
-# others take them from there:
+# Tests of the Windows packages that the build target package_windows makes
+# (install.cmake) and leaves in the build folder:
 #   package_contents   the program folder in the zip (label package)
 #   package_reproducible  a second cpack gives the same installer and zip, byte for byte
 #   package_older_installer  makes the installer of an older version (a fixture)
@@ -12,17 +11,12 @@
 set(windows_installer ${CMAKE_BINARY_DIR}/${TESSARINE_PACKAGE_NAME}.exe)
 set(windows_zip ${CMAKE_BINARY_DIR}/${TESSARINE_PACKAGE_NAME}.zip)
 
-add_test(NAME package_windows
-  COMMAND ${CMAKE_CPACK_COMMAND} -G "NSIS;ZIP" -C $<CONFIG> --config ${CMAKE_BINARY_DIR}/CPackConfig.cmake
-  WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-set_tests_properties(package_windows PROPERTIES FIXTURES_SETUP windows_packages LABELS package TIMEOUT 600)
-
 set(repackaged ${CMAKE_BINARY_DIR}/repackaged)
 add_test(NAME package_reproducible
   COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND} -DCPACK_CONFIG=${CMAKE_BINARY_DIR}/CPackConfig.cmake
           -DOUTPUT_DIR=${repackaged} "-DPACKAGES=${windows_installer};${windows_zip}"
           -P ${CMAKE_CURRENT_LIST_DIR}/reproducible.cmake)
-set_tests_properties(package_reproducible PROPERTIES FIXTURES_REQUIRED windows_packages LABELS package TIMEOUT 600)
+set_tests_properties(package_reproducible PROPERTIES LABELS package TIMEOUT 600)
 
 set(older_version 0.9.0)
 set(older_installer ${CMAKE_BINARY_DIR}/older/tessarine-${older_version}-win64.exe)
@@ -31,8 +25,7 @@ add_test(NAME package_older_installer
           -DCPACK=${CMAKE_CPACK_COMMAND} -DCPACK_CONFIG=${CMAKE_BINARY_DIR}/CPackConfig.cmake
           -DOLDER_VERSION=${older_version} -DOUTPUT_DIR=${CMAKE_BINARY_DIR}/older
           -P ${CMAKE_CURRENT_LIST_DIR}/older-installer.cmake)
-set_tests_properties(package_older_installer PROPERTIES FIXTURES_REQUIRED windows_packages
-  FIXTURES_SETUP older_installer LABELS package TIMEOUT 600)
+set_tests_properties(package_older_installer PROPERTIES FIXTURES_SETUP older_installer LABELS package TIMEOUT 600)
 
 set(shipped_track_names "")
 if(TESSARINE_MUSIC_SHIPPED)
@@ -42,7 +35,7 @@ add_test(NAME package_contents
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/check-package.sh
           ${CMAKE_COMMAND} ${CMAKE_OBJDUMP} ${CMAKE_RC_COMPILER} ${windows_installer} ${windows_zip} ${PROJECT_SOURCE_DIR}
           ${PROJECT_VERSION} ${TESSARINE_DISPLAY_NAME} $<TARGET_FILE_NAME:tessarine_music> ${shipped_track_names})
-set_tests_properties(package_contents PROPERTIES FIXTURES_REQUIRED windows_packages LABELS package TIMEOUT 120)
+set_tests_properties(package_contents PROPERTIES LABELS package TIMEOUT 120)
 
 # The end-to-end drivers are programs of this machine, not of Windows: they
 # run Wine, Xvfb and xdotool, read the screen and /proc. They are built with
@@ -72,11 +65,11 @@ ExternalProject_Add(wine_drivers
   BUILD_ALWAYS ON)
 add_test(NAME wine_e2e COMMAND ${CMAKE_BINARY_DIR}/tests/wine/tst_wine_e2e)
 # Each step waits for what it needs with deadlines of its own, longer than QtTest's 5 minutes in all.
-set_tests_properties(wine_e2e PROPERTIES FIXTURES_REQUIRED windows_packages LABELS e2e TIMEOUT 1200
+set_tests_properties(wine_e2e PROPERTIES LABELS e2e TIMEOUT 1200
   ENVIRONMENT QTEST_FUNCTION_TIMEOUT=900000)
 add_test(NAME wine_screens COMMAND ${CMAKE_BINARY_DIR}/tests/wine/tst_wine_screens)
-set_tests_properties(wine_screens PROPERTIES FIXTURES_REQUIRED windows_packages LABELS e2e TIMEOUT 1200
+set_tests_properties(wine_screens PROPERTIES LABELS e2e TIMEOUT 1200
   RESOURCE_LOCK directshow ENVIRONMENT QTEST_FUNCTION_TIMEOUT=900000)
 add_test(NAME wine_installer COMMAND ${CMAKE_BINARY_DIR}/tests/wine/tst_wine_installer)
-set_tests_properties(wine_installer PROPERTIES FIXTURES_REQUIRED "windows_packages;older_installer" LABELS e2e TIMEOUT 1200
+set_tests_properties(wine_installer PROPERTIES FIXTURES_REQUIRED older_installer LABELS e2e TIMEOUT 1200
   ENVIRONMENT QTEST_FUNCTION_TIMEOUT=900000)
