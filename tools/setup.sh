@@ -43,6 +43,8 @@ windows_packages=(
   # The end-to-end tests of the Windows packages: Linux programs that drive
   # the game under Wine on a private X server; wrestool reads the packages' resources.
   qtbase5-dev libx11-dev xvfb xauth xdotool imagemagick icoutils
+  # lnkinfo reads the Start-menu shortcut that the installer makes.
+  liblnk-utils
   # zip makes the zip package the same on every build of one commit.
   zip
   # A sound server of the test's own, which Wine plays the game's music to.

@@ -183,6 +183,8 @@ void TestWine::shortcutStartsTheGameInThePlayersFolder()
     QCOMPARE(link.arguments, QString());
     QVERIFY(!link.description.isEmpty());
     QCOMPARE(link.showcommand, 1);  // SW_SHOWNORMAL
+    QCOMPARE(link.icon, link.target);
+    QCOMPARE(link.iconindex, 0);
 
     game = std::make_unique<WineGame>(prefix);
     QVERIFY(game->start(link.target, link.workingfolder));
