@@ -35,13 +35,10 @@ namespace {
 constexpr int warmupcycles = 100;
 constexpr int measuredcycles = 900;
 
-// A cell left behind by every game, leaked on purpose to measure it, costs
-// about 6.5 KiB of heap (5.8 KiB under AddressSanitizer): over the measured
-// games 5.9 MiB of heap and 6 MiB of resident set (12 MiB under
-// AddressSanitizer); a whole board of 49 cells, some 290 MiB. Games without a
-// leak move the heap by less than 40 KiB and the resident set by less than
-// 150 KiB (1.2 MiB under AddressSanitizer, whose allocator still touches new
-// pages as the quarantine turns over). The bounds lie between the two.
+// A cell left behind by every game, leaked on purpose to measure it, moves
+// the heap and the resident set by several times these bounds over the
+// measured games, and games without a leak by a fraction of them (the figures
+// are in docs/testing.md).
 constexpr long heapbound = 1 << 20;
 constexpr long residentbound = 4 << 20;
 
