@@ -17,11 +17,11 @@ namespace {
 
 const QString zerotime = QStringLiteral("00:00:00:000");
 constexpr int clockinterval = 1;    // ms between refreshes of the time text
-// The display repaints at most every second screen frame: a repaint of the
-// seven-segment display costs far more than a tick of the clock (the figures
-// are in the README's performance section), and the millisecond digits cannot
-// be read at any rate.
-constexpr int framemsecs = 33;
+// The display repaints at most every third frame of a 60 Hz screen: a repaint
+// of the seven-segment display costs far more than a tick of the clock (the
+// figures are in docs/performance.md), the tenths still show each of their
+// values, and the hundredths and milliseconds cannot be read at any rate.
+constexpr int framemsecs = 50;
 
 unsigned localsecondsofday()
 {

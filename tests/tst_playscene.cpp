@@ -470,7 +470,7 @@ void TestPlayScene::backAfterModeChangeBuildsTheNewGrid()
 }
 
 // The game time moves on 3 ms before each tick: every tick shows the new time
-// in the text, and the display repaints at most every 33 ms of it.
+// in the text, and the display repaints at most every 50 ms of it.
 void TestPlayScene::displayRepaintsAtMostOncePerFrame()
 {
     int paints = 0;
@@ -497,7 +497,7 @@ void TestPlayScene::displayRepaintsAtMostOncePerFrame()
         QCOMPARE(scene->timetext, GameClock::format(fakenow));
     }
     QTRY_VERIFY2(paints >= 1, "the running clock never repainted");
-    QVERIFY2(paints <= 3 * steps / 33 + 2, qPrintable(QStringLiteral("%1 repaints in %2 ms").arg(paints).arg(3 * steps)));
+    QVERIFY2(paints <= 3 * steps / 50 + 2, qPrintable(QStringLiteral("%1 repaints in %2 ms").arg(paints).arg(3 * steps)));
 }
 
 // The game time moves on only at the winning click, as when the event loop
