@@ -7,11 +7,12 @@
 # stay. Run by CTest (label install) with the folder in which the package
 # check left the package (or one that cpack -G DEB -B FOLDER made):
 #   packaging/linux/check-deb.sh FOLDER
-# Installing changes the machine: the check runs as root (or through sudo
-# without a password), one at a time on a machine, and removes the package and
-# the user it made, also those that a check killed before its end left. It is
-# skipped (exit status 77) without root, or where tessarine is installed or a
-# user of its name exists that it did not make.
+# Installing changes the machine, so the check runs only on a machine made for
+# the run (CI=true, as continuous integration sets it) and as root, one at a
+# time on a machine; it removes the package and the user it made, also those
+# that a check killed before its end left. Elsewhere it is skipped (exit
+# status 77), and also where tessarine is installed or a user of its name
+# exists that it did not make.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -21,9 +22,9 @@ mapfile -t pictures <"$root/resources/tutorialpictures.txt"
 made_by="the check of the tessarine package"
 record=00:01:02:345
 skipped=77
-if [[ $(id -u) -ne 0 ]]; then
-  sudo -n true 2>/dev/null || { echo "skipped: installing a package needs root, or sudo without a password"; exit $skipped; }
-  exec sudo -n "$0" "$@"
+if [[ ${CI:-} != true || $(id -u) -ne 0 ]]; then
+  echo "skipped: installing a package changes the machine; this runs as root where CI=true"
+  exit $skipped
 fi
 [[ ${#packages[@]} -eq 1 && -f ${packages[0]} ]] || { echo "FAIL: not one package in $1: ${packages[*]}" >&2; exit 1; }
 package=${packages[0]}

@@ -92,7 +92,7 @@ set_tests_properties(install_package PROPERTIES LABELS install TIMEOUT 300 RESOU
   FIXTURES_SETUP debian_package)
 
 # Installs that package on this machine with apt-get, plays it as a new user
-# and removes it again; skipped without root.
+# and removes it again; only as root on a machine made for the run (CI=true).
 add_test(NAME install_deb COMMAND ${PROJECT_SOURCE_DIR}/packaging/linux/check-deb.sh ${checked_package_dir})
 set_tests_properties(install_deb PROPERTIES LABELS install TIMEOUT 600
   FIXTURES_REQUIRED debian_package SKIP_RETURN_CODE 77)
