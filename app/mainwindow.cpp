@@ -11,6 +11,7 @@
 #include "musicplayer.h"
 #include "musictracks.h"
 #include "playscene.h"
+#include "warmstore.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -76,6 +77,8 @@ MainWindow::MainWindow(QWidget *parent)
     , ui(new Ui::MainWindow)
 {
     Background::prefetch(backn);    // decoded while the form is built
+    setFixedSize(1100, 900);
+    const WarmStore store(this);
     ui->setupUi(this);
     // Neither the icon nor the hidden rules window's pictures are in the first frame.
     new AfterFirstPaint(this, [this] {
@@ -85,7 +88,6 @@ MainWindow::MainWindow(QWidget *parent)
     new HiddenStore(this);
     const QFont boldfont = mainfont(true);
     const QFont normalfont = mainfont(false);
-    setFixedSize(1100, 900);
     setWindowTitle(QStringLiteral("Tessarine"));
 
     btnmusic = flatbutton(this, QStringLiteral("切换音乐"), normalfont);

@@ -3,12 +3,15 @@
 #   start_xvfb [WIDTHxHEIGHT]      the screen is 1600x1200 unless given
 # starts Xvfb on a display it picks itself and reports through -displayfd
 # once it accepts clients, exports DISPLAY and sets xvfb_pid for the caller
-# to end it. Fails when no display is reported within 20 seconds.
+# to end it. Fails when no display is reported within 20 seconds. Like a
+# desktop's X server, it does not start afresh whenever its last client
+# leaves (-noreset): Xvfb would free its screen and fault it in again under
+# the next program's first drawing, some 8 ms for the game's 1100 x 900.
 start_xvfb() {
   local folder number=''
   folder=$(mktemp -d)
   mkfifo "$folder/display"
-  Xvfb -displayfd 3 -screen 0 "${1:-1600x1200}x24" -nolisten tcp 3>"$folder/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1600x1200}x24" -nolisten tcp -noreset 3>"$folder/display" >/dev/null 2>&1 &
   xvfb_pid=$!
   read -r -t 20 number <"$folder/display" || true
   rm -rf "$folder"

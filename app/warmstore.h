@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <thread>
+
+class QWidget;
+
+// The first paint of a window writes the whole picture the window is drawn
+// into, 3.8 MiB for 1100 x 900 of fresh memory, which the system hands out a
+// page at a time as each is first written. This makes that picture as soon as
+// the window has its size and touches its pages on a thread, while the rest of
+// the window is built; it waits for the thread when it goes, before anything
+// is painted.
+class WarmStore
+{
+public:
+    explicit WarmStore(QWidget *window);
+    ~WarmStore();
+    WarmStore(const WarmStore &) = delete;
+    WarmStore &operator=(const WarmStore &) = delete;
+
+private:
+    std::thread touching;
+};
