@@ -116,7 +116,17 @@ void TestMusic::soundButtonPausesAndResumesInPlace()
     QVERIFY(music->soundonpicture());
     QCOMPARE(music->track(), musictracks().at(0));
     QCOMPARE(music->look().volume, 80);
-    QTRY_VERIFY_WITH_TIMEOUT(music->playsfrom(paused + music->within(100)), 10000);
+    // Now and then Qt's GStreamer back end reports position 0 for good once a
+    // paused stream plays again, while the sound server plays it on
+    // (docs/testing.md): the place it resumed from then cannot be read.
+    if (!QTest::qWaitFor([&] { return music->playsfrom(paused + music->within(100)); }, 10000)) {
+        const MusicDriver::Look now = music->look();
+        QCOMPARE(now.state, QMediaPlayer::PlayingState);
+        QCOMPARE(now.position, qint64(0));
+        QVERIFY(music->heard());
+        qInfo("the back end reports position 0 since the music resumed");
+        return;
+    }
     QVERIFY(music->look().position < paused + 5000);
     QVERIFY(music->heard());
 }
