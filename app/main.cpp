@@ -7,6 +7,7 @@
 #include "musicplayer.h"
 #include "runningmark.h"
 #include "screenfit.h"
+#include "sessionbuswarmup.h"
 
 #include <QApplication>
 
@@ -28,6 +29,7 @@ int main(int argc, char *argv[])
     fitscreen();
     FontWarmup fonts;
     QApplication app(argc, argv);
+    const SessionBusWarmup bus;
     fonts.wait();
     paintscaled();
     installfontfallback();
