@@ -3,8 +3,11 @@
 
 #include <QVector>
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -12,28 +15,59 @@ namespace {
 // screen; this is room for a title bar and thin borders as common ones draw them.
 const QMargins frameallowance(8, 40, 8, 8);
 
-QVector<long> cardinals(Display *display, const char *name)
+struct FreeReply {
+    void operator()(void *reply) const { std::free(reply); }
+};
+template <typename Reply>
+using ReplyPointer = std::unique_ptr<Reply, FreeReply>;
+
+struct Disconnect {
+    void operator()(xcb_connection_t *connection) const { xcb_disconnect(connection); }
+};
+
+xcb_screen_t *screennumber(xcb_connection_t *connection, int number)
 {
-    const Atom property = XInternAtom(display, name, True);
-    if (property == None)
-        return {};
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char *data = nullptr;
-    QVector<long> values;
-    if (XGetWindowProperty(display, DefaultRootWindow(display), property, 0, 1024, False, XA_CARDINAL,
-                           &type, &format, &count, &remaining, &data) == Success
-        && type == XA_CARDINAL && format == 32) {
-        const long *longs = reinterpret_cast<const long *>(data);
-        for (unsigned long index = 0; index < count; ++index)
-            values.append(longs[index]);
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (; screens.rem > 0; xcb_screen_next(&screens), --number) {
+        if (number == 0)
+            return screens.data;
     }
-    if (data)
-        XFree(data);
-    return values;
+    return nullptr;
 }
+
+// The 32-bit CARDINAL values of the root window's property, asked for at
+// once; none when the property or its name does not exist.
+class Cardinals
+{
+public:
+    Cardinals(xcb_connection_t *connection, xcb_window_t root, const char *name)
+        : connection(connection)
+        , root(root)
+        , atom(xcb_intern_atom(connection, true, static_cast<uint16_t>(std::strlen(name)), name))
+    {
+    }
+
+    QVector<long> values() const
+    {
+        const ReplyPointer<xcb_intern_atom_reply_t> named(xcb_intern_atom_reply(connection, atom, nullptr));
+        if (!named || named->atom == XCB_ATOM_NONE)
+            return {};
+        const ReplyPointer<xcb_get_property_reply_t> property(xcb_get_property_reply(
+            connection, xcb_get_property(connection, false, root, named->atom, XCB_ATOM_CARDINAL, 0, 1024), nullptr));
+        if (!property || property->type != XCB_ATOM_CARDINAL || property->format != 32)
+            return {};
+        const auto *cardinals = static_cast<const uint32_t *>(xcb_get_property_value(property.get()));
+        QVector<long> values;
+        for (int index = 0; index < xcb_get_property_value_length(property.get()) / 4; ++index)
+            values.append(cardinals[index]);
+        return values;
+    }
+
+private:
+    xcb_connection_t *connection;
+    xcb_window_t root;
+    xcb_intern_atom_cookie_t atom;
+};
 
 }
 
@@ -41,20 +75,25 @@ QVector<long> cardinals(Display *display, const char *name)
 // screen; the whole screen where no window manager sets one.
 QRect workarea()
 {
-    Display *display = XOpenDisplay(nullptr);
-    if (!display)
+    int number = 0;
+    const std::unique_ptr<xcb_connection_t, Disconnect> connection(xcb_connect(nullptr, &number));
+    if (xcb_connection_has_error(connection.get()))
         return QRect();
-    const int screen = DefaultScreen(display);
-    QRect area(0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen));
-    const QVector<long> areas = cardinals(display, "_NET_WORKAREA");
-    const QVector<long> current = cardinals(display, "_NET_CURRENT_DESKTOP");
-    const int desktop = current.isEmpty() ? 0 : static_cast<int>(current.first());
-    if (desktop >= 0 && areas.size() >= 4 * (desktop + 1)) {
-        const long *desktoparea = areas.constData() + 4 * desktop;
+    const xcb_screen_t *screen = screennumber(connection.get(), number);
+    if (!screen)
+        return QRect();
+    QRect area(0, 0, screen->width_in_pixels, screen->height_in_pixels);
+    // Both names are asked for before either answer is read.
+    const Cardinals areas(connection.get(), screen->root, "_NET_WORKAREA");
+    const Cardinals current(connection.get(), screen->root, "_NET_CURRENT_DESKTOP");
+    const QVector<long> desktopareas = areas.values();
+    const QVector<long> currentdesktop = current.values();
+    const int desktop = currentdesktop.isEmpty() ? 0 : static_cast<int>(currentdesktop.first());
+    if (desktop >= 0 && desktopareas.size() >= 4 * (desktop + 1)) {
+        const long *desktoparea = desktopareas.constData() + 4 * desktop;
         area &= QRect(static_cast<int>(desktoparea[0]), static_cast<int>(desktoparea[1]),
                       static_cast<int>(desktoparea[2]), static_cast<int>(desktoparea[3]));
     }
-    XCloseDisplay(display);
     return area;
 }
 

@@ -12,15 +12,15 @@ packages=(
   build-essential cmake
   qtbase5-dev qtbase5-dev-tools qtmultimedia5-dev libqt5multimedia5-plugins libfontconfig-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  fonts-wqy-microhei libx11-dev
+  fonts-wqy-microhei libx11-dev libxcb1-dev
 )
 # What the tests, the benchmarks and the packaging checks add.
 test_packages=(
   pkg-config xvfb xauth xdotool x11-utils imagemagick e2fsprogs
   libxdamage-dev time file dpkg-dev desktop-file-utils
   lintian appstream man-db
-  # bench/startup.sh measures the game against the Flip puzzle.
-  sgt-puzzles
+  # bench/startup.sh measures the game against the Flip puzzle, with a session bus if asked.
+  sgt-puzzles dbus-daemon
   # tests/e2e/tst_e2e_deals.cpp stops the time of day for the game.
   libfaketime
   # Each program that plays music gets a sound server of its own, and listens to it.

@@ -28,14 +28,21 @@ QRect workarea(QSize screen, int panel)
     return QRect(QPoint(0, 0), QSize(screen.width(), screen.height() - panel));
 }
 
-// Tells the game, as a window manager does, how much of the screen windows may take.
-bool setworkarea(Desktop &desktop, const QRect &area)
+// Tells the game, as a window manager does, how much of the screen windows may
+// take on the current desktop; the desktops before it have the whole screen.
+bool setworkarea(Desktop &desktop, QSize screen, const QRect &area, int current)
 {
-    const QString value = QStringLiteral("%1, %2, %3, %4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
+    QStringList areas;
+    const auto add = [&](const QRect &rectangle) {
+        areas << QStringLiteral("%1, %2, %3, %4").arg(rectangle.x()).arg(rectangle.y()).arg(rectangle.width()).arg(rectangle.height());
+    };
+    for (int other = 0; other < current; ++other)
+        add(QRect(QPoint(0, 0), screen));
+    add(area);
     return desktop.run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-format"), QStringLiteral("_NET_CURRENT_DESKTOP"),
-                                                 QStringLiteral("32c"), QStringLiteral("-set"), QStringLiteral("_NET_CURRENT_DESKTOP"), QStringLiteral("0")})
+                                                 QStringLiteral("32c"), QStringLiteral("-set"), QStringLiteral("_NET_CURRENT_DESKTOP"), QString::number(current)})
         && desktop.run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-format"), QStringLiteral("_NET_WORKAREA"),
-                                                 QStringLiteral("32c"), QStringLiteral("-set"), QStringLiteral("_NET_WORKAREA"), value});
+                                                 QStringLiteral("32c"), QStringLiteral("-set"), QStringLiteral("_NET_WORKAREA"), areas.join(QStringLiteral(", "))});
 }
 
 // The pixels dark enough to be text.
@@ -125,21 +132,25 @@ void TestScreens::everyWindowFitsAndAnswersWhereItIsDrawn_data()
 {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<int>("panel");
-    QTest::newRow("1366x768") << laptop << 0;
-    QTest::newRow("1280x720") << QSize(1280, 720) << 0;
-    QTest::newRow("1280x720 with a panel") << QSize(1280, 720) << 60;
-    QTest::newRow("1920x1200") << large << 0;
-    QTest::newRow("1920x1200 with a panel") << large << 48;
+    QTest::addColumn<int>("desktop");
+    QTest::newRow("1366x768") << laptop << 0 << 0;
+    QTest::newRow("1280x720") << QSize(1280, 720) << 0 << 0;
+    QTest::newRow("1280x720 with a panel") << QSize(1280, 720) << 60 << 0;
+    QTest::newRow("1920x1200") << large << 0 << 0;
+    QTest::newRow("1920x1200 with a panel") << large << 48 << 0;
+    // Only the third desktop's work area is too low for the window.
+    QTest::newRow("1920x1200, a tall panel on the third desktop") << large << 300 << 2;
 }
 
 void TestScreens::everyWindowFitsAndAnswersWhereItIsDrawn()
 {
     QFETCH(QSize, screen);
     QFETCH(int, panel);
+    QFETCH(int, desktop);
     const QRect area = workarea(screen, panel);
     session = std::make_unique<Session>(screen);
     if (panel > 0)
-        QVERIFY(setworkarea(session->desktop, area));
+        QVERIFY(setworkarea(session->desktop, screen, area, desktop));
     QVERIFY2(session->start(), "the game did not show its window on its own X server");
 
     const XWindow main = waitinside(*session, Session::Window::main, area);
