@@ -11,6 +11,7 @@ trap 'bench_cleanup' EXIT
 bench_cleanup() {
   [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
   [ -n "${pulse_pid:-}" ] && kill "$pulse_pid" 2>/dev/null
+  [ -n "${bus_pid:-}" ] && kill "$bus_pid" 2>/dev/null
   rm -rf "$bench_work"
 }
 
@@ -37,6 +38,17 @@ start_sound_server() {
   echo "no sound server could be started:" >&2
   cat "$home/server.log" >&2
   return 1
+}
+
+# A D-Bus session bus of the benchmark's own, as a desktop has, for every
+# program started from here on. Without one (a bare X session, as in the
+# scripts by default) each program's D-Bus library tries to start a bus first.
+start_session_bus() {
+  DBUS_SESSION_BUS_ADDRESS=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=3 \
+      --address="unix:path=$bench_work/bus" 3>"$bench_work/bus.pid") ||
+    { echo "no session bus could be started" >&2; return 1; }
+  bus_pid=$(cat "$bench_work/bus.pid")
+  export DBUS_SESSION_BUS_ADDRESS
 }
 
 # The path of the benchmarks' program $1 (bench/CMakeLists.txt), brought up

@@ -11,8 +11,11 @@
 #    only the base and good ones the game's packages bring; and over a scripted
 #    session: play a game, open the rules, step through every track and
 #    background. The bare window gets as many clicks, which it ignores.
+# With TESSARINE_BENCH_BUS=session every program gets a session bus of the
+# benchmark's own, as on a desktop; by default there is none, as in a bare X
+# session.
 # Needs the build of bash tools/setup.sh test (the game and bench/'s
-# programs), GNU time, Xvfb, xdotool and sgt-puzzles.
+# programs), GNU time, Xvfb, xdotool, sgt-puzzles and dbus-daemon.
 #   bench/startup.sh [start-up rounds] [memory rounds]
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -152,6 +155,7 @@ report_ratio() {
 
 start_xvfb
 start_sound_server
+[[ ${TESSARINE_BENCH_BUS:-} == session ]] && start_session_bus
 barewindow=$(bench_program barewindow)
 firstmap=$(bench_program firstmap)
 flip=/usr/games/sgt-flip
