@@ -7,7 +7,10 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -35,39 +38,36 @@ xcb_screen_t *screennumber(xcb_connection_t *connection, int number)
     return nullptr;
 }
 
-// The 32-bit CARDINAL values of the root window's property, asked for at
-// once; none when the property or its name does not exist.
-class Cardinals
+// The 32-bit CARDINAL values of the root window's properties `names`, each
+// empty where the property or its name does not exist. All names are asked
+// for at once, then all properties: two round trips.
+std::vector<QVector<long>> cardinals(xcb_connection_t *connection, xcb_window_t root,
+                                     std::initializer_list<const char *> names)
 {
-public:
-    Cardinals(xcb_connection_t *connection, xcb_window_t root, const char *name)
-        : connection(connection)
-        , root(root)
-        , atom(xcb_intern_atom(connection, true, static_cast<uint16_t>(std::strlen(name)), name))
-    {
-    }
-
-    QVector<long> values() const
-    {
+    std::vector<xcb_intern_atom_cookie_t> atoms;
+    for (const char *name : names)
+        atoms.push_back(xcb_intern_atom(connection, true, static_cast<uint16_t>(std::strlen(name)), name));
+    std::vector<std::optional<xcb_get_property_cookie_t>> properties;
+    for (const xcb_intern_atom_cookie_t &atom : atoms) {
         const ReplyPointer<xcb_intern_atom_reply_t> named(xcb_intern_atom_reply(connection, atom, nullptr));
-        if (!named || named->atom == XCB_ATOM_NONE)
-            return {};
-        const ReplyPointer<xcb_get_property_reply_t> property(xcb_get_property_reply(
-            connection, xcb_get_property(connection, false, root, named->atom, XCB_ATOM_CARDINAL, 0, 1024), nullptr));
-        if (!property || property->type != XCB_ATOM_CARDINAL || property->format != 32)
-            return {};
-        const auto *cardinals = static_cast<const uint32_t *>(xcb_get_property_value(property.get()));
-        QVector<long> values;
-        for (int index = 0; index < xcb_get_property_value_length(property.get()) / 4; ++index)
-            values.append(cardinals[index]);
-        return values;
+        if (named && named->atom != XCB_ATOM_NONE)
+            properties.emplace_back(xcb_get_property(connection, false, root, named->atom, XCB_ATOM_CARDINAL, 0, 1024));
+        else
+            properties.emplace_back();
     }
-
-private:
-    xcb_connection_t *connection;
-    xcb_window_t root;
-    xcb_intern_atom_cookie_t atom;
-};
+    std::vector<QVector<long>> values(properties.size());
+    for (std::size_t at = 0; at < properties.size(); ++at) {
+        if (!properties[at])
+            continue;
+        const ReplyPointer<xcb_get_property_reply_t> property(xcb_get_property_reply(connection, *properties[at], nullptr));
+        if (!property || property->type != XCB_ATOM_CARDINAL || property->format != 32)
+            continue;
+        const auto *numbers = static_cast<const uint32_t *>(xcb_get_property_value(property.get()));
+        for (int index = 0; index < xcb_get_property_value_length(property.get()) / 4; ++index)
+            values[at].append(numbers[index]);
+    }
+    return values;
+}
 
 }
 
@@ -83,11 +83,10 @@ QRect workarea()
     if (!screen)
         return QRect();
     QRect area(0, 0, screen->width_in_pixels, screen->height_in_pixels);
-    // Both names are asked for before either answer is read.
-    const Cardinals areas(connection.get(), screen->root, "_NET_WORKAREA");
-    const Cardinals current(connection.get(), screen->root, "_NET_CURRENT_DESKTOP");
-    const QVector<long> desktopareas = areas.values();
-    const QVector<long> currentdesktop = current.values();
+    const std::vector<QVector<long>> properties =
+        cardinals(connection.get(), screen->root, {"_NET_WORKAREA", "_NET_CURRENT_DESKTOP"});
+    const QVector<long> &desktopareas = properties[0];
+    const QVector<long> &currentdesktop = properties[1];
     const int desktop = currentdesktop.isEmpty() ? 0 : static_cast<int>(currentdesktop.first());
     if (desktop >= 0 && desktopareas.size() >= 4 * (desktop + 1)) {
         const long *desktoparea = desktopareas.constData() + 4 * desktop;
