@@ -181,11 +181,9 @@ for round in $(seq "$startup_rounds"); do
   echo
 done
 
-: >"$bench_work/memory-game"
-: >"$bench_work/memory-start"
-: >"$bench_work/memory-start-own"
-: >"$bench_work/memory-bare"
-printf '%-6s %14s %14s %14s %10s\n' round "session kB" "started kB" "own plug-ins" "bare kB"
+if ((memory_rounds > 0)); then
+  printf '%-6s %14s %14s %14s %10s\n' round "session kB" "started kB" "own plug-ins" "bare kB"
+fi
 for round in $(seq "$memory_rounds"); do
   game_kb=$(peak_rss "$(make_game_folder memory)" "$game" session)
   start_kb=$(peak_rss "$(make_game_folder memory)" "$game" start)
@@ -206,6 +204,7 @@ for column in 1 2; do
       "$(median "$column" <"$bench_work/startup-$reference")" ms
   done
 done
+((memory_rounds > 0)) || exit 0
 mebibytes() {
   median 1 <"$bench_work/memory-$1" | awk '{ print $1 / 1024 }'
 }
