@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "fontfallback.h"
 
+#include "gamelook.h"
+
 #include <QFont>
 #include <QStringList>
 
 void installfontfallback()
 {
-    QFont::insertSubstitutions(QStringLiteral("幼圆"), {
+    QFont::insertSubstitutions(GameLook::fontfamily(), {
         QStringLiteral("YouYuan"),
         QStringLiteral("WenQuanYi Micro Hei"),
         QStringLiteral("WenQuanYi Zen Hei"),

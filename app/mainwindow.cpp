@@ -5,6 +5,7 @@
 #include "afterfirstpaint.h"
 #include "applicationwindow.h"
 #include "background.h"
+#include "gamelook.h"
 #include "hiddenstore.h"
 #include "jiaocheng.h"
 #include "mode.h"
@@ -24,14 +25,6 @@ namespace {
 const QString soundonstyle = QStringLiteral("border-image: url(:/new/prefix1/C:/Users/yxo/Desktop/声音开1.png);");
 const QString soundoffstyle = QStringLiteral("border-image: url(:/new/prefix1/C:/Users/yxo/Desktop/声音关1.png);");
 constexpr int musicvolume = 80;
-
-QFont mainfont(bool bold)
-{
-    QFont font(QStringLiteral("幼圆"), 12);
-    if (bold)
-        font.setWeight(75);
-    return font;
-}
 
 // size x factor truncated toward zero as the exact product. 0.7 is stored a
 // hair below 0.7, so 900 x 0.7 is just under 630 and gives 629, although the
@@ -77,7 +70,7 @@ MainWindow::MainWindow(QWidget *parent)
     , ui(new Ui::MainWindow)
 {
     Background::prefetch(backn);    // decoded while the form is built
-    setFixedSize(1100, 900);
+    setFixedSize(GameLook::windowsize);
     const WarmStore store(this);
     ui->setupUi(this);
     // Neither the icon nor the hidden rules window's pictures are in the first frame.
@@ -86,8 +79,8 @@ MainWindow::MainWindow(QWidget *parent)
         jiaocheng->showpictures();
     });
     new HiddenStore(this);
-    const QFont boldfont = mainfont(true);
-    const QFont normalfont = mainfont(false);
+    const QFont boldfont = GameLook::font(12, true);
+    const QFont normalfont = GameLook::font(12, false);
     setWindowTitle(QStringLiteral("Tessarine"));
 
     btnmusic = flatbutton(this, QStringLiteral("切换音乐"), normalfont);

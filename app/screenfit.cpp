@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "screenfit.h"
 
+#include "gamelook.h"
 #include "workarea.h"
 
 #include <QApplication>
@@ -17,8 +18,6 @@
 
 namespace {
 
-const QSize windowsize(1100, 900);    // every window of the game
-
 // Qt's own ways of scaling; where the user set any of them, that choice stands.
 const char *const userscaling[] = {
     "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
@@ -28,8 +27,8 @@ const char *const userscaling[] = {
 // The largest scale, in hundredths, at which a window and its frame fit the area; 1 when it fits as it is.
 qreal fittingscale(const QRect &area, const QMargins &frame)
 {
-    const qreal across = qreal(area.width() - frame.left() - frame.right()) / windowsize.width();
-    const qreal down = qreal(area.height() - frame.top() - frame.bottom()) / windowsize.height();
+    const qreal across = qreal(area.width() - frame.left() - frame.right()) / GameLook::windowsize.width();
+    const qreal down = qreal(area.height() - frame.top() - frame.bottom()) / GameLook::windowsize.height();
     return std::min(1.0, std::floor(std::min(across, down) * 100) / 100);
 }
 

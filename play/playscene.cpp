@@ -2,6 +2,7 @@
 #include "playscene.h"
 
 #include "background.h"
+#include "gamelook.h"
 #include "mypushbutton.h"
 #include "recordfile.h"
 
@@ -28,13 +29,6 @@ unsigned localsecondsofday()
     return static_cast<unsigned>(QTime(0, 0, 0, 0).secsTo(QTime::currentTime()));
 }
 
-QFont scenefont()
-{
-    QFont font(QStringLiteral("幼圆"), 12);
-    font.setWeight(75);
-    return font;
-}
-
 }
 
 PlayScene::PlayScene(QWidget *parent)
@@ -42,7 +36,7 @@ PlayScene::PlayScene(QWidget *parent)
     , secondsofday(localsecondsofday)
 {
     qDebug() << hintused;
-    setFixedSize(1100, 900);
+    setFixedSize(GameLook::windowsize);
     setWindowTitle(QStringLiteral("Tessarine"));
     createcontrols();
     createwinbox();
@@ -52,7 +46,7 @@ PlayScene::PlayScene(QWidget *parent)
 
 void PlayScene::createcontrols()
 {
-    const QFont font = scenefont();
+    const QFont font = GameLook::font(12, true);
     auto makebutton = [this, &font](const QString &text, const QRect &geometry, void (PlayScene::*handler)()) {
         auto *button = new QPushButton(this);
         button->setText(text);
@@ -89,7 +83,7 @@ void PlayScene::createclock()
 
 void PlayScene::createbestlabels()
 {
-    const QFont font(QStringLiteral("幼圆"), 12);
+    const QFont font = GameLook::font(12, false);
     bestlabel = new QLabel(this);
     bestlabel->setFont(font);
     bestlabel->setTextFormat(Qt::PlainText);   // the file may hold anything, markup too

@@ -2,6 +2,7 @@
 #include "jiaocheng.h"
 
 #include "background.h"
+#include "gamelook.h"
 #include "tutorialpictures.h"
 
 #include <QImage>
@@ -22,13 +23,6 @@ const char rules[] =
     "由大到小的模式，进入游戏前可以任意挑选游戏模式。\n"
     "\n"
     "每个格子的解法：";
-
-QFont boldfont(int points)
-{
-    QFont font(QStringLiteral("幼圆"), points);
-    font.setWeight(75);
-    return font;
-}
 
 QLabel *makelabel(QWidget *parent, const QRect &geometry)
 {
@@ -52,10 +46,10 @@ void showpicture(QLabel *label, const QString &path, const QString &builtin)
 JiaoCheng::JiaoCheng(QWidget *parent)
     : QMainWindow(parent)
 {
-    setFixedSize(1100, 900);
+    setFixedSize(GameLook::windowsize);
     setWindowTitle(QStringLiteral("游戏说明"));
-    const QFont buttonfont = boldfont(12);
-    const QFont textfont = boldfont(10);
+    const QFont buttonfont = GameLook::font(12, true);
+    const QFont textfont = GameLook::font(10, true);
 
     backbutton = new QPushButton(this);
     backbutton->setText(QStringLiteral("返回"));
