@@ -9,13 +9,7 @@ MyPushButton::MyPushButton(QWidget *parent)
 
 void MyPushButton::flip()
 {
-    if (state == 1) {
-        setStyleSheet(QStringLiteral("background:black"));
-        state = 0;
-    } else {
-        setStyleSheet(QStringLiteral("background:white"));
-        state = 1;
-    }
+    showcolour(state == 1 ? 0 : 1);
 }
 
 void MyPushButton::showcolour(int colour)
