@@ -89,6 +89,40 @@ wait_for_window() {
   xdotool search --sync --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -n 1
 }
 
+# CPU share of one core, in percent, that the game uses over $2 seconds once
+# its start button is clicked and a game's clock runs; the game is started in
+# a fresh game folder named $1, on the display of $DISPLAY. The button is in
+# the middle of the window, whatever its scale.
+sample_running_game() {
+  local folder window pid width height
+  folder=$(make_game_folder "$1")
+  (cd "$folder" && exec "$bench_build/tessarine" 2>/dev/null) &
+  pid=$!
+  window=$(wait_for_window "$pid" Tessarine)
+  read -r width height < <(xdotool getwindowgeometry "$window" | awk '/Geometry/ { sub("x", " ", $2); print $2 }')
+  xdotool mousemove --window "$window" $((width * 575 / 1100)) $((height * 490 / 900)) click 1
+  sample_cpu "$pid" "$2"
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+}
+
+# Runs the measures $4 and $5, commands that print a number and are given the
+# round's number, in turn for $1 rounds; prints each round under the heads $2
+# and $3, then the means and the ratio of the first to the second, named $6.
+compare_in_turn() {
+  local rounds=$1 first_total=0 second_total=0 round first second
+  printf '%-6s %12s %12s\n' round "$2" "$3"
+  for round in $(seq "$rounds"); do
+    first=$("$4" "$round")
+    second=$("$5" "$round")
+    printf '%-6s %12s %12s\n' "$round" "$first" "$second"
+    first_total=$(awk -v a="$first_total" -v b="$first" 'BEGIN { print a + b }')
+    second_total=$(awk -v a="$second_total" -v b="$second" 'BEGIN { print a + b }')
+  done
+  awk -v f="$first_total" -v s="$second_total" -v r="$rounds" -v name="$6" 'BEGIN {
+    printf "%-6s %12.2f %12.2f\nratio %s: %.2f\n", "mean", f / r, s / r, name, (s > 0 ? f / s : 0) }'
+}
+
 # Whether the sound server plays a stream, within about ten seconds.
 wait_for_music() {
   for _ in $(seq 1000); do
