@@ -1,13 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "decoderrank.h"
-#include "fontfallback.h"
-#include "fontwarmup.h"
-#include "glintegration.h"
 #include "mainwindow.h"
 #include "musicplayer.h"
-#include "runningmark.h"
-#include "screenfit.h"
-#include "sessionbuswarmup.h"
+#include "startup.h"
 
 #include <QApplication>
 
@@ -23,16 +17,9 @@ static int play(QApplication &app)
 
 int main(int argc, char *argv[])
 {
-    markrunning();
-    turnoffglintegration();
-    prefermpg123decoder();
-    fitscreen();
-    FontWarmup fonts;
+    StartUp startup;
     QApplication app(argc, argv);
-    const SessionBusWarmup bus;
-    fonts.wait();
-    paintscaled();
-    installfontfallback();
+    startup.applicationmade();
     const int result = play(app);
     // A music thread stuck in the sound system may hold locks that the exit
     // handlers wait for, and runs code they would unload.

@@ -4,6 +4,7 @@
 
 #include "afterfirstpaint.h"
 #include "applicationwindow.h"
+#include "assetnames.h"
 #include "background.h"
 #include "gamelook.h"
 #include "hiddenstore.h"
@@ -22,8 +23,8 @@
 
 namespace {
 
-const QString soundonstyle = QStringLiteral("border-image: url(:/new/prefix1/C:/Users/yxo/Desktop/声音开1.png);");
-const QString soundoffstyle = QStringLiteral("border-image: url(:/new/prefix1/C:/Users/yxo/Desktop/声音关1.png);");
+const QString soundonstyle = QStringLiteral("border-image: url(" PICTURE_FOLDER "声音开1.png);");
+const QString soundoffstyle = QStringLiteral("border-image: url(" PICTURE_FOLDER "声音关1.png);");
 constexpr int musicvolume = 80;
 
 // size x factor truncated toward zero as the exact product. 0.7 is stored a
@@ -49,15 +50,6 @@ void place(QPushButton *button, double xfactor, double widthfactor, double yfact
     button->setGeometry(x, y, 150, 80);
 }
 
-QPushButton *flatbutton(QWidget *parent, const QString &text, const QFont &font)
-{
-    auto *button = new QPushButton(parent);
-    button->setText(text);
-    button->setFont(font);
-    button->setFlat(true);
-    return button;
-}
-
 QUrl track(int index)
 {
     return QUrl::fromLocalFile(musictracks().at(index));
@@ -79,22 +71,14 @@ MainWindow::MainWindow(QWidget *parent)
         jiaocheng->showpictures();
     });
     new HiddenStore(this);
-    const QFont boldfont = GameLook::font(12, true);
-    const QFont normalfont = GameLook::font(12, false);
     setWindowTitle(QStringLiteral("Tessarine"));
 
-    btnmusic = flatbutton(this, QStringLiteral("切换音乐"), normalfont);
+    btnmusic = GameLook::flatbutton(this, QStringLiteral("切换音乐"), 12, false);
     place(btnmusic, 0.05, 0.1, 0.9);
-    btnstart = new QPushButton(this);
-    btntutorial = new QPushButton(this);
+    btnstart = GameLook::flatbutton(this, QStringLiteral("开始游戏"), 12, true);
+    btntutorial = GameLook::flatbutton(this, QStringLiteral("游戏说明"), 12, true);
     playscene = new PlayScene(this);
     makeapplicationwindow(playscene);
-    btnstart->setText(QStringLiteral("开始游戏"));
-    btnstart->setFont(boldfont);
-    btnstart->setFlat(true);
-    btntutorial->setText(QStringLiteral("游戏说明"));
-    btntutorial->setFlat(true);
-    btntutorial->setFont(boldfont);
     place(btntutorial, 0.5, 0.5, 0.7);
 
     connect(this, SIGNAL(sendpara(int,int)), playscene, SLOT(receivepara(int,int)));
@@ -114,7 +98,7 @@ MainWindow::MainWindow(QWidget *parent)
     Background::apply(this, backn);
     connect(btnmusic, &QPushButton::clicked, this, [this] { nextmusic(); }, Qt::DirectConnection);
 
-    btnbackground = flatbutton(this, QStringLiteral("切换背景"), normalfont);
+    btnbackground = GameLook::flatbutton(this, QStringLiteral("切换背景"), 12, false);
     place(btnbackground, 0.05, 0.1, 0.8);
     connect(btnbackground, &QPushButton::clicked, this, [this] { nextbackground(); }, Qt::DirectConnection);
 }

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "background.h"
 
+#include "assetnames.h"
+#include "headstart.h"
+
 #include <QBrush>
 #include <QImage>
 #include <QPalette>
 #include <QPixmap>
 #include <QWidget>
 
-#include <future>
+#include <iterator>
+#include <memory>
+#include <utility>
 
 namespace Background {
 
@@ -15,7 +20,8 @@ namespace {
 
 struct Prefetch {
     int index = -1;
-    std::future<QImage> image;
+    QImage image;
+    std::unique_ptr<HeadStart> decoding;
 };
 
 Prefetch &prefetched()
@@ -41,10 +47,11 @@ Loaded &lastloaded()
 QPixmap decode(int index)
 {
     Prefetch &prefetch = prefetched();
-    if (prefetch.index != index || !prefetch.image.valid())
+    if (prefetch.index != index || !prefetch.decoding)
         return QPixmap(picture(index));
+    prefetch.decoding.reset();
     prefetch.index = -1;
-    return QPixmap::fromImage(prefetch.image.get());
+    return QPixmap::fromImage(std::exchange(prefetch.image, QImage()));
 }
 
 QPixmap load(int index)
@@ -61,18 +68,11 @@ QPixmap load(int index)
 
 QString picture(int index)
 {
-    static const char *const pictures[count] = {
-        ":/new/prefix1/C:/Users/yxo/Desktop/2.jpg",
-        ":/new/prefix1/C:/Users/yxo/Desktop/4.JPG",
-        ":/new/prefix1/C:/Users/yxo/Desktop/1.jpg",
-        ":/new/prefix1/C:/Users/yxo/Desktop/3.jpg",
-        ":/new/prefix1/C:/Users/yxo/Desktop/5.JPG",
-        ":/new/prefix1/C:/Users/yxo/Desktop/6.JPG",
-        ":/new/prefix1/C:/Users/yxo/Desktop/7.JPG",
-    };
+    static const char *const pictures[] = {BACKGROUND_PICTURES};
+    static_assert(std::size(pictures) == count, "resources/backgrounds.txt names seven pictures");
     if (index < 0 || index >= count)
         return QString();
-    return QString::fromLatin1(pictures[index]);
+    return QStringLiteral(PICTURE_FOLDER) + QString::fromUtf8(pictures[index]);
 }
 
 void prefetch(int index)
@@ -81,8 +81,9 @@ void prefetch(int index)
     if (path.isEmpty())
         return;
     Prefetch &prefetch = prefetched();
+    prefetch.decoding.reset();
     prefetch.index = index;
-    prefetch.image = std::async(std::launch::async, [path] { return QImage(path); });
+    prefetch.decoding = std::make_unique<HeadStart>([&image = prefetch.image, path] { image = QImage(path); });
 }
 
 void apply(QWidget *window, int index)

@@ -3,6 +3,7 @@
 
 #include "background.h"
 #include "gamelook.h"
+#include "layout.h"
 #include "mypushbutton.h"
 #include "recordfile.h"
 
@@ -46,20 +47,16 @@ PlayScene::PlayScene(QWidget *parent)
 
 void PlayScene::createcontrols()
 {
-    const QFont font = GameLook::font(12, true);
-    auto makebutton = [this, &font](const QString &text, const QRect &geometry, void (PlayScene::*handler)()) {
-        auto *button = new QPushButton(this);
-        button->setText(text);
-        button->setFont(font);
-        button->setFlat(true);
+    auto makebutton = [this](const QString &text, const QRect &geometry, void (PlayScene::*handler)()) {
+        auto *button = GameLook::flatbutton(this, text, 12, true);
         button->setGeometry(geometry);
         connect(button, &QPushButton::clicked, button, [this, handler] { (this->*handler)(); });
         return button;
     };
-    backbtn = makebutton(QStringLiteral("返回"), QRect(0, 0, 150, 80), &PlayScene::onback);
-    restorebtn = makebutton(QStringLiteral("恢复"), QRect(870, 500, 150, 80), &PlayScene::onrestore);
-    hintbtn = makebutton(QStringLiteral("提示"), QRect(870, 400, 150, 80), &PlayScene::onhint);
-    newbtn = makebutton(QStringLiteral("新的挑战"), QRect(870, 300, 150, 80), &PlayScene::onnewchallenge);
+    backbtn = makebutton(QStringLiteral("返回"), Layout::backbutton, &PlayScene::onback);
+    restorebtn = makebutton(QStringLiteral("恢复"), Layout::restorebutton, &PlayScene::onrestore);
+    hintbtn = makebutton(QStringLiteral("提示"), Layout::hintbutton, &PlayScene::onhint);
+    newbtn = makebutton(QStringLiteral("新的挑战"), Layout::newbutton, &PlayScene::onnewchallenge);
 }
 
 void PlayScene::createwinbox()
@@ -75,7 +72,7 @@ void PlayScene::createclock()
 {
     timer = new QTimer(this);
     lcd = new ClockDisplay(this);
-    lcd->setGeometry(820, 100, 240, 80);
+    lcd->setGeometry(Layout::clock);
     lcd->setDigitCount(12);
     lcd->showtime(zerotime);
     connect(timer, SIGNAL(timeout()), this, SLOT(updatetime()));
@@ -87,11 +84,11 @@ void PlayScene::createbestlabels()
     bestlabel = new QLabel(this);
     bestlabel->setFont(font);
     bestlabel->setTextFormat(Qt::PlainText);   // the file may hold anything, markup too
-    bestlabel->setGeometry(880, 600, 240, 80);
+    bestlabel->setGeometry(Layout::bestlabel);
     besttitle = new QLabel(this);
     besttitle->setFont(font);
     besttitle->setText(QStringLiteral("Best  "));
-    besttitle->setGeometry(800, 600, 240, 80);
+    besttitle->setGeometry(Layout::besttitle);
 }
 
 void PlayScene::setbackground()
@@ -139,7 +136,7 @@ void PlayScene::buildgrid()
             cell->col = i;
             cell->row = j;
             cell->showcolour(model.board[i][j]);
-            cell->move(100 + 88 * i, 100 + 88 * j);
+            cell->move(Layout::cell(i, j).topLeft());
             btns[i][j] = cell;
             connect(cell, &QPushButton::clicked, cell, [this, cell] { oncellclicked(cell); });
         }

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "gamelook.h"
+
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 // Where the game puts things, in the client area of its 1100 x 900 windows.
@@ -11,7 +14,7 @@ namespace Layout {
 const QString gametitle = QStringLiteral("Tessarine");
 const QString tutorialtitle = QStringLiteral("游戏说明");
 const QString victorytitle = QStringLiteral("棒棒哒");
-const QSize windowsize(1100, 900);
+constexpr QSize windowsize = GameLook::windowsize;
 
 // The start screen.
 const QRect startbutton(500, 450, 150, 80);
@@ -28,6 +31,7 @@ const QRect newbutton(870, 300, 150, 80);
 const QRect hintbutton(870, 400, 150, 80);
 const QRect restorebutton(870, 500, 150, 80);
 const QRect clock(820, 100, 240, 80);
+const QRect besttitle(800, 600, 240, 80);
 const QRect bestlabel(880, 600, 240, 80);
 inline QRect cell(int i, int j) { return QRect(100 + 88 * i, 100 + 88 * j, 80, 80); }
 inline QRect board(int n) { return QRect(100, 100, 88 * n - 8, 88 * n - 8); }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "assetnames.h"
 #include "comapartment.h"
 
 #include <QImage>
@@ -23,11 +24,11 @@ void TestAssets::everyResourceOpensAtItsSize_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QByteArray>("format");
-    const QString desktop = QStringLiteral(":/new/prefix1/C:/Users/yxo/Desktop/");
-    for (const char *name : {"1.jpg", "2.jpg", "3.jpg", "4.JPG", "5.JPG", "6.JPG", "7.JPG"})
-        QTest::newRow(name) << desktop + name << QSize(1100, 900) << QByteArray("jpeg");
-    QTest::newRow("sound on") << desktop + "声音开1.png" << QSize(211, 219) << QByteArray("png");
-    QTest::newRow("sound off") << desktop + "声音关1.png" << QSize(187, 219) << QByteArray("png");
+    const QString folder = QStringLiteral(PICTURE_FOLDER);
+    for (const char *name : {BACKGROUND_PICTURES})
+        QTest::newRow(name) << folder + QString::fromUtf8(name) << QSize(1100, 900) << QByteArray("jpeg");
+    QTest::newRow("sound on") << folder + "声音开1.png" << QSize(211, 219) << QByteArray("png");
+    QTest::newRow("sound off") << folder + "声音关1.png" << QSize(187, 219) << QByteArray("png");
     QTest::newRow("window icon") << ":/image/icon.ico" << QSize(256, 256) << QByteArray("ico");
     QTest::newRow("victory icon") << ":/image/icon1.ico" << QSize(32, 32) << QByteArray("ico");
 }
@@ -47,7 +48,7 @@ void TestAssets::everyResourceOpensAtItsSize()
 void TestAssets::shippedTracksLastOverAMinute_data()
 {
     QTest::addColumn<QString>("track");
-    for (const char *name : {"01.mp3", "02.mp3", "03.mp3", "04.mp3", "05.mp3", "06.mp3"})
+    for (const char *name : {SHIPPED_TRACKS})
         QTest::newRow(name) << QStringLiteral(TESSARINE_SOURCE_DIR "/resources/music/") + QString::fromLatin1(name);
 }
 

@@ -48,13 +48,9 @@ JiaoCheng::JiaoCheng(QWidget *parent)
 {
     setFixedSize(GameLook::windowsize);
     setWindowTitle(QStringLiteral("游戏说明"));
-    const QFont buttonfont = GameLook::font(12, true);
     const QFont textfont = GameLook::font(10, true);
 
-    backbutton = new QPushButton(this);
-    backbutton->setText(QStringLiteral("返回"));
-    backbutton->setFont(buttonfont);
-    backbutton->setFlat(true);
+    backbutton = GameLook::flatbutton(this, QStringLiteral("返回"), 12, true);
     backbutton->setGeometry(0, 0, 100, 60);
     connect(backbutton, &QPushButton::clicked, this, [this] { emit back(); });
 

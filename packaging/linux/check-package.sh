@@ -68,9 +68,9 @@ layout() {
   [[ -z $(find "$root" -path "$root/usr/bin*" -print -quit) ]] || fail "the package has /usr/bin"
   local track
   if [[ $music == shipped ]]; then
-    for track in 01 02 03 04 05 06; do
-      [[ -f $root/usr/share/tessarine/music/$track.mp3 ]] || fail "the package lacks the shipped track $track.mp3"
-    done
+    while read -r track; do
+      [[ -f $root/usr/share/tessarine/music/$track ]] || fail "the package lacks the shipped track $track"
+    done <"$(dirname "${BASH_SOURCE[0]}")/../../resources/music.txt"
   elif [[ -e $root/usr/share/tessarine/music ]]; then
     fail "the package carries music although the game plays tracks of the builder's choice"
   fi

@@ -18,10 +18,10 @@ set(TESSARINE_DISPLAY_NAME "黑白方块 Tessarine")
 set(TESSARINE_VENDOR "Tessarine developers")
 set(TESSARINE_DESCRIPTION "点击一个格子，它和上下左右的格子都会反色；把所有格子都变成白色就赢了")
 set(TESSARINE_ICON ${PROJECT_SOURCE_DIR}/resources/image/icon.ico)
-# The named mutex a running game holds (app/runningmark_windows.cpp), which
+# The named mutex a running game holds (app/startup/runningmark_windows.cpp), which
 # the installer and the uninstaller look for.
 set(TESSARINE_RUNNING_MARK Tessarine.Running)
-target_compile_definitions(tessarine_game PRIVATE TESSARINE_RUNNING_MARK=L"${TESSARINE_RUNNING_MARK}")
+target_compile_definitions(tessarine_startup PRIVATE TESSARINE_RUNNING_MARK=L"${TESSARINE_RUNNING_MARK}")
 
 # The icon and the version information.
 enable_language(RC)

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <thread>
+#include "headstart.h"
+
+#include <optional>
 
 class QWidget;
 
@@ -20,5 +22,5 @@ public:
     WarmStore &operator=(const WarmStore &) = delete;
 
 private:
-    std::thread touching;
+    std::optional<HeadStart> touching;
 };

@@ -2,10 +2,6 @@
 #include "fontwarmup.h"
 
 // Windows draws text with its own fonts: there is no font list to read first.
-FontWarmup::FontWarmup() = default;
-
-FontWarmup::~FontWarmup() = default;
-
-void FontWarmup::wait()
+void loadfontlist()
 {
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "gamelook.h"
 
+#include <QPushButton>
+
 QString GameLook::fontfamily()
 {
     return QStringLiteral("幼圆");
@@ -12,4 +14,13 @@ QFont GameLook::font(int points, bool bold)
     if (bold)
         font.setWeight(QFont::Bold);
     return font;
+}
+
+QPushButton *GameLook::flatbutton(QWidget *parent, const QString &text, int points, bool bold)
+{
+    auto *button = new QPushButton(parent);
+    button->setText(text);
+    button->setFont(font(points, bold));
+    button->setFlat(true);
+    return button;
 }

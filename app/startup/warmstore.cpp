@@ -24,14 +24,10 @@ WarmStore::WarmStore(QWidget *window)
     QImage *const picture = static_cast<QImage *>(device);
     uchar *const bits = picture->bits();
     const qsizetype bytes = picture->sizeInBytes();
-    touching = std::thread([bits, bytes] {
+    touching.emplace([bits, bytes] {
         for (qsizetype at = 0; at < bytes; at += pagebytes)
             bits[at] = 0;
     });
 }
 
-WarmStore::~WarmStore()
-{
-    if (touching.joinable())
-        touching.join();
-}
+WarmStore::~WarmStore() = default;

@@ -5,6 +5,9 @@
 #include <QSize>
 #include <QString>
 
+class QPushButton;
+class QWidget;
+
 // What the game's three windows share: their fixed size, in the game's own
 // pixels, and the face of their texts.
 namespace GameLook {
@@ -15,5 +18,9 @@ constexpr QSize windowsize(1100, 900);
 QString fontfamily();
 
 QFont font(int points, bool bold);
+
+// A text button of the game: flat, so that only its text shows on the
+// background, in the game's face at `points`, bold or not.
+QPushButton *flatbutton(QWidget *parent, const QString &text, int points, bool bold);
 
 }

@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: MIT
+#include "fontwarmup.h"
+
+#include <fontconfig/fontconfig.h>
+
+void loadfontlist()
+{
+    FcInit();
+}

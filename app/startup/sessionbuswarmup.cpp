@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: MIT
+#include "sessionbuswarmup.h"
+
+#include <QDBusConnection>
+
+void connectsessionbus()
+{
+    QDBusConnection::sessionBus();
+}

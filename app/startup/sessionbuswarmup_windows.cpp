@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: MIT
+#include "sessionbuswarmup.h"
+
+// Windows has no session bus.
+void connectsessionbus()
+{
+}

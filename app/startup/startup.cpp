@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+#include "startup.h"
+
+#include "decoderrank.h"
+#include "fontfallback.h"
+#include "fontwarmup.h"
+#include "glintegration.h"
+#include "runningmark.h"
+#include "screenfit.h"
+#include "sessionbuswarmup.h"
+
+StartUp::StartUp()
+{
+    markrunning();              // correctness: the installer must not replace a running game
+    turnoffglintegration();     // speed: no OpenGL driver loaded for a game that paints without it
+    prefermpg123decoder();      // speed: the light MP3 decoder, and no video sinks that take seconds to fail
+    fitscreen();                // correctness: every window fits the work area
+    fonts.emplace(loadfontlist);    // speed: fontconfig reads its fonts while Qt starts
+}
+
+void StartUp::applicationmade()
+{
+    sessionbus.emplace(connectsessionbus);  // speed: the menu bar's first question to the bus finds it connected
+    fonts->join();
+    paintscaled();              // correctness: a window scaled down paints at its scale
+    installfontfallback();      // correctness: the game's face, where it is not installed
+}

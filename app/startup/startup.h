@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "headstart.h"
+
+#include <optional>
+
+// What the game does around making its application object. Each piece says
+// whether it is there for correctness or for speed; the figures of the speed
+// pieces are in docs/performance.md#start-up-pieces.
+class StartUp
+{
+public:
+    // Before the application object: what Qt reads as it starts.
+    StartUp();
+    // Once the application object exists, before the first window.
+    void applicationmade();
+
+private:
+    std::optional<HeadStart> fonts;
+    std::optional<HeadStart> sessionbus;
+};
