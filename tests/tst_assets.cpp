@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "assetnames.h"
 #include "comapartment.h"
+#include "expectedmessages.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -13,11 +14,17 @@ class TestAssets : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void everyResourceOpensAtItsSize_data();
     void everyResourceOpensAtItsSize();
     void shippedTracksLastOverAMinute_data();
     void shippedTracksLastOverAMinute();
 };
+
+void TestAssets::initTestCase()
+{
+    ExpectedMessages::failonothers();
+}
 
 void TestAssets::everyResourceOpensAtItsSize_data()
 {

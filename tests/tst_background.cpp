@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "background.h"
+#include "expectedmessages.h"
 #include "jiaocheng.h"
 #include "mainwindow.h"
 #include "playscene.h"
@@ -38,6 +39,7 @@ class TestBackground : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -53,6 +55,11 @@ private:
     StartScreen *screen = nullptr;
     MainWindow *window = nullptr;
 };
+
+void TestBackground::initTestCase()
+{
+    ExpectedMessages::failonothers();
+}
 
 void TestBackground::init()
 {

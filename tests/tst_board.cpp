@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "board.h"
+#include "expectedmessages.h"
 #include "mode.h"
 
 #include <QtTest>
@@ -77,6 +78,7 @@ class TestBoard : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void toggleInvertsTheCrossOnTheBoard_data();
     void toggleInvertsTheCrossOnTheBoard();
     void toggleLeavesEntriesOutsideTheBlockAlone();
@@ -92,6 +94,11 @@ private slots:
     void equalSeedsGiveEqualPuzzles();
     void boardAlwaysMatchesPendingSquares();
 };
+
+void TestBoard::initTestCase()
+{
+    ExpectedMessages::failonothers();
+}
 
 void TestBoard::toggleInvertsTheCrossOnTheBoard_data()
 {

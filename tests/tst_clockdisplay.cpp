@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "background.h"
 #include "clockdisplay.h"
+#include "expectedmessages.h"
 #include "gameclock.h"
 
 #include <QScreen>
@@ -59,10 +60,16 @@ class TestClockDisplay : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void drawsWhatQLCDNumberDraws_data();
     void drawsWhatQLCDNumberDraws();
     void repaintsOnlyTheChangedDigits();
 };
+
+void TestClockDisplay::initTestCase()
+{
+    ExpectedMessages::failonothers();
+}
 
 void TestClockDisplay::drawsWhatQLCDNumberDraws_data()
 {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "expectedmessages.h"
 #include "gamefolder.h"
 #include "jiaocheng.h"
 #include "logcapture.h"
@@ -35,9 +36,15 @@ class TestFirstFrame : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void firstFrameIsTheFinishedStartScreen();
     void hiddenStartScreenGivesBackItsPicture();
 };
+
+void TestFirstFrame::initTestCase()
+{
+    ExpectedMessages::failonothers();
+}
 
 void TestFirstFrame::firstFrameIsTheFinishedStartScreen()
 {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "expectedmessages.h"
 #include "gameclock.h"
 
 #include <QtTest>
@@ -8,6 +9,7 @@ class TestGameClock : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void formatIsFixedWidth_data();
     void formatIsFixedWidth();
     void textOrderIsTimeOrder();
@@ -15,6 +17,11 @@ private slots:
     void clockCountsElapsedTime();
     void elapsedTimeGoesOnPastADay();
 };
+
+void TestGameClock::initTestCase()
+{
+    ExpectedMessages::failonothers();
+}
 
 void TestGameClock::formatIsFixedWidth_data()
 {

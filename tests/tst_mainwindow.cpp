@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "expectedmessages.h"
 #include "jiaocheng.h"
 #include "mode.h"
 #include "mypushbutton.h"
@@ -34,6 +35,7 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -57,6 +59,11 @@ private:
     MainWindow *window = nullptr;
     PlayScene *scene = nullptr;
 };
+
+void TestMainWindow::initTestCase()
+{
+    ExpectedMessages::failonothers();
+}
 
 void TestMainWindow::init()
 {

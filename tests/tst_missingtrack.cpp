@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "expectedmessages.h"
 #include "gamefolder.h"
 #include "mainwindow.h"
 #include "musicdriver.h"
@@ -16,14 +17,23 @@ class TestMissingTrack : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void missingTrackLeavesTheGameWorkingAndSilent();
 };
+
+void TestMissingTrack::initTestCase()
+{
+    ExpectedMessages::failonothers();
+}
 
 void TestMissingTrack::missingTrackLeavesTheGameWorkingAndSilent()
 {
     if (QLatin1String(TESSARINE_MUSIC_FROM_PROGRAM).isEmpty())
         QSKIP("the configured tracks are played where they are, none of them missing");
     QVERIFY(!QFileInfo::exists(musictracks().at(1)));
+    const ExpectedMessages missing({QStringLiteral("^GStreamer; Unable to (play|pause) - \"file://.*/02\\.mp3\"$"),
+                                    QStringLiteral("^Error: \"Resource not found.\"$")},
+                                   "the second track is missing");
     GameFolder folder;
     MainWindow window;
     window.show();

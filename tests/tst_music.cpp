@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "expectedmessages.h"
 #include "mainwindow.h"
 #include "musicdriver.h"
 #include "musicplayer.h"
@@ -18,6 +19,7 @@ class TestMusic : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -34,6 +36,11 @@ private:
     MainWindow *window = nullptr;
     MusicDriver *music = nullptr;
 };
+
+void TestMusic::initTestCase()
+{
+    ExpectedMessages::failonothers();
+}
 
 void TestMusic::init()
 {
@@ -54,6 +61,10 @@ void TestMusic::cleanup()
 
 void TestMusic::musicStartsOnceTheWindowIsShown()
 {
+    // Qt Multimedia's resource policy lives in the thread of the first player
+    // made; the game never has two music threads at once.
+    const ExpectedMessages twothreads({QStringLiteral("^QObject: Cannot create children for a parent that is in a different thread\\.")},
+                                      "two start screens play music at once");
     MainWindow hidden;
     QTest::qWait(50);
     QVERIFY(!hidden.findChild<MusicPlayer *>());

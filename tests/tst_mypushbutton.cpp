@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "cellinput.h"
+#include "expectedmessages.h"
 #include "mypushbutton.h"
 
 #include <QtTest>
@@ -32,12 +33,18 @@ class TestMyPushButton : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void sizeIsFixedAtEighty();
     void flipTwiceRestoresTheButton();
     void cellInvertsBeforeClickHandlersRun();
     void cellInvertsOnceForEachCompletedClick_data();
     void cellInvertsOnceForEachCompletedClick();
 };
+
+void TestMyPushButton::initTestCase()
+{
+    ExpectedMessages::failonothers();
+}
 
 void TestMyPushButton::sizeIsFixedAtEighty()
 {

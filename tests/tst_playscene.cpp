@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "cellinput.h"
+#include "expectedmessages.h"
 #include "gamefolder.h"
 #include "gametrace.h"
 #include "logcapture.h"
@@ -82,6 +83,7 @@ class TestPlayScene : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -126,6 +128,11 @@ private:
     PlayScene *scene = nullptr;
     qint64 fakenow = 0;     // the time the scene's clock reads after usefakeclock()
 };
+
+void TestPlayScene::initTestCase()
+{
+    ExpectedMessages::failonothers();
+}
 
 void TestPlayScene::init()
 {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "programfolder.h"
+#include "expectedmessages.h"
 #include "musicdriver.h"
 #include "musictracks.h"
+#include "programfolder.h"
 #include "startscreen.h"
 
 #include <QDir>
@@ -17,12 +18,18 @@ class TestProgramFolder : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void relativePathsLieBeneathTheProgramFolder_data();
     void relativePathsLieBeneathTheProgramFolder();
     void absolutePathsStayAsGiven_data();
     void absolutePathsStayAsGiven();
     void tracksAreFoundBesideTheProgramFromAnyWorkingDirectory();
 };
+
+void TestProgramFolder::initTestCase()
+{
+    ExpectedMessages::failonothers();
+}
 
 void TestProgramFolder::relativePathsLieBeneathTheProgramFolder_data()
 {

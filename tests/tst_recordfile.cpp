@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
+#include "expectedmessages.h"
+#include "filekinds.h"
 #include "gamefolder.h"
 #include "mode.h"
 #include "protect.h"
 #include "recordfile.h"
-#include "filekinds.h"
 #include "testfiles.h"
 
 #include <QDir>
@@ -54,6 +55,7 @@ class TestRecordFile : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void eachModeHasItsFile_data();
     void eachModeHasItsFile();
     void writeThenReadGivesTheSameTwelveBytes();
@@ -72,6 +74,11 @@ private slots:
     void recordHoldsATimeOnlyWhenWellFormed_data();
     void recordHoldsATimeOnlyWhenWellFormed();
 };
+
+void TestRecordFile::initTestCase()
+{
+    ExpectedMessages::failonothers();
+}
 
 // The one place the table of the modes is written out: the record files are
 // stored data, under which the players' best times are kept.

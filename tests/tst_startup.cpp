@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "decoderrank.h"
+#include "expectedmessages.h"
 #include "fontfallback.h"
 #include "glintegration.h"
 
@@ -13,12 +14,18 @@ class TestStartup : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void openglIntegrationIsOffUnlessTheUserChose_data();
     void openglIntegrationIsOffUnlessTheUserChose();
     void mpg123RanksFirstUnlessTheUserRanked_data();
     void mpg123RanksFirstUnlessTheUserRanked();
     void roundedFaceFallsBackToAChineseFace();
 };
+
+void TestStartup::initTestCase()
+{
+    ExpectedMessages::failonothers();
+}
 
 void TestStartup::openglIntegrationIsOffUnlessTheUserChose_data()
 {

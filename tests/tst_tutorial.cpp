@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "expectedmessages.h"
 #include "gamefolder.h"
 #include "jiaocheng.h"
 #include "tutorialpictures.h"
@@ -64,6 +65,7 @@ class TestTutorial : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void windowIsFixedWithItsTitle();
     void rulesTextIsShownWhole();
     void widgetsStandWhereTheyBelong_data();
@@ -72,6 +74,11 @@ private slots:
     void picturesAtThePathsWinOverTheCompiledInCopies();
     void backButtonEmitsBackOncePerClick();
 };
+
+void TestTutorial::initTestCase()
+{
+    ExpectedMessages::failonothers();
+}
 
 void TestTutorial::windowIsFixedWithItsTitle()
 {

@@ -104,10 +104,7 @@ run_sanitized_tests() {
   local sanitized=$build-sanitize
   configure sanitize "$sanitized"
   cmake --build "$sanitized" --parallel "$build_jobs"
-  ASAN_OPTIONS=detect_leaks=1 \
-  UBSAN_OPTIONS=print_stacktrace=1 \
-  LSAN_OPTIONS=suppressions=$root/tests/lsan.supp \
-    ctest --test-dir "$sanitized" -L 'unit|soak' --output-on-failure --parallel "$test_jobs"
+  ctest --test-dir "$sanitized" -L 'unit|soak' --output-on-failure --parallel "$test_jobs"
 }
 
 # Both passes run whatever the other's result; either failing fails the whole.

@@ -67,7 +67,7 @@ install(FILES packaging/linux/copyright ${changelog} DESTINATION ${doc_dir})
 # starts the installed launcher there, as a player would, under an X server
 # of its own.
 list(GET TESSARINE_GAME_TRACKS 0 first_installed_track)
-add_test(NAME install_launcher
+tessarine_add_test(install_launcher
   COMMAND ${PROJECT_SOURCE_DIR}/packaging/linux/check-install.sh
           ${CMAKE_COMMAND} ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_INSTALL_PREFIX}
           ${launcher_dir}/tessarine ${TESSARINE_PROGRAM_DIR}/tessarine ${tutorial_dir}
@@ -84,7 +84,7 @@ else()
   set(packaged_music none)
 endif()
 set(checked_package_dir ${CMAKE_CURRENT_BINARY_DIR}/checked-package)
-add_test(NAME install_package
+tessarine_add_test(install_package
   COMMAND ${PROJECT_SOURCE_DIR}/packaging/linux/check-package.sh
           ${CMAKE_CPACK_COMMAND} ${CMAKE_CURRENT_BINARY_DIR} ${PROJECT_VERSION} ${PROJECT_SOURCE_DIR}/packaging/linux/changelog
           ${packaged_music} ${checked_package_dir})
@@ -93,7 +93,7 @@ set_tests_properties(install_package PROPERTIES LABELS install TIMEOUT 300 RESOU
 
 # Installs that package on this machine with apt-get, plays it as a new user
 # and removes it again; only as root on a machine made for the run (CI=true).
-add_test(NAME install_deb COMMAND ${PROJECT_SOURCE_DIR}/packaging/linux/check-deb.sh ${checked_package_dir})
+tessarine_add_test(install_deb COMMAND ${PROJECT_SOURCE_DIR}/packaging/linux/check-deb.sh ${checked_package_dir})
 set_tests_properties(install_deb PROPERTIES LABELS install TIMEOUT 600
   FIXTURES_REQUIRED debian_package SKIP_RETURN_CODE 77)
 

@@ -70,9 +70,17 @@ QByteArray Desktop::serverlog()
 
 QProcessEnvironment Desktop::environment() const
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *variable : {"QT_QPA_PLATFORM", "QT_LOGGING_RULES", "QT_MESSAGE_PATTERN", "WAYLAND_DISPLAY", "XAUTHORITY"})
-        environment.remove(QString::fromLatin1(variable));
+    // Of the test's own environment, which CTest gives it, only the path, the
+    // home, the locale, the time zone, the bus and the sound server that the
+    // test runs with (withsoundserver) go on.
+    const QProcessEnvironment own = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment;
+    for (const char *name : {"PATH", "HOME", "LC_ALL", "TZ", "DBUS_SESSION_BUS_ADDRESS",
+                             "PULSE_SERVER", "PULSE_CLIENTCONFIG", "PULSE_COOKIE", "JACK_NO_START_SERVER"}) {
+        const QString variable = QString::fromLatin1(name);
+        if (own.contains(variable))
+            environment.insert(variable, own.value(variable));
+    }
     environment.insert(QStringLiteral("DISPLAY"), name);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     return environment;

@@ -1,7 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "sessiontest.h"
 
+#include "expectedmessages.h"
+
 #include <QtTest>
+
+void SessionTest::initTestCase()
+{
+    ExpectedMessages::failonothers();
+}
 
 void SessionTest::init()
 {

@@ -91,7 +91,6 @@ class TestLean : public SessionTest
 
 private slots:
     void init();
-    void cleanup();
 
     void openglOnlyWhenAsked_data();
     void openglOnlyWhenAsked();
@@ -101,28 +100,30 @@ private slots:
     void bestTimeDrawnInTheChineseFace();
 
 private:
+    void newsession();
     bool startplaying();
     QImage besttimeshown();
+
+    QProcessEnvironment asked;  // for the game of each session
 };
 
 void TestLean::init()
 {
-    qunsetenv("QT_XCB_GL_INTEGRATION");
-    qunsetenv("GST_PLUGIN_FEATURE_RANK");
-    qunsetenv("FONTCONFIG_FILE");
+    asked = QProcessEnvironment();
 }
 
-void TestLean::cleanup()
+// A session whose game gets the variables the test asked for.
+void TestLean::newsession()
 {
-    SessionTest::cleanup();
-    qunsetenv("QT_XCB_GL_INTEGRATION");
-    qunsetenv("FONTCONFIG_FILE");
+    session = std::make_unique<Session>();
+    for (const QString &name : asked.keys())
+        session->game.setenvironment(name, asked.value(name));
 }
 
 // The start screen shown and a game started, once the music's decoder is loaded.
 bool TestLean::startplaying()
 {
-    session = std::make_unique<Session>();
+    newsession();
     if (!session->start() || !session->startgame().isValid())
         return false;
     return waitfor([this] { return !matching(mappedlibraries(session->game.pid()), decoder).isEmpty(); });
@@ -141,7 +142,7 @@ void TestLean::openglOnlyWhenAsked()
     QFETCH(QByteArray, chosen);
     QFETCH(bool, loaded);
     if (!chosen.isNull())
-        qputenv("QT_XCB_GL_INTEGRATION", chosen);
+        asked.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QString::fromLatin1(chosen));
     QVERIFY(startplaying());
     const QStringList drivers = matching(mappedlibraries(session->game.pid()), gldriver);
     QVERIFY2(drivers.isEmpty() != loaded, qPrintable(drivers.join(QLatin1Char(' '))));
@@ -186,7 +187,7 @@ void TestLean::qtMultimediaOnlyInTheMusicModule()
     QVERIFY(folder.isValid());
     const QString program = folder.filePath(QFileInfo(QStringLiteral(E2E_GAME)).fileName());
     QVERIFY(QFile::copy(QStringLiteral(E2E_GAME), program));
-    session = std::make_unique<Session>();
+    newsession();
     QVERIFY(session->start(program));
     QVERIFY(session->startgame().isValid());
     const QRegularExpression nomusic(QStringLiteral("^No music: "));
@@ -199,7 +200,7 @@ void TestLean::qtMultimediaOnlyInTheMusicModule()
 // The best time of a game started with a record, once two looks agree.
 QImage TestLean::besttimeshown()
 {
-    session = std::make_unique<Session>();
+    newsession();
     if (!putfile(session->game.recordpath(QStringLiteral("record.txt")), "00:01:07:250") || !session->start())
         return QImage();
     const XWindow scene = session->startgame();
@@ -228,7 +229,7 @@ void TestLean::bestTimeDrawnInTheChineseFace()
     QVERIFY(folder.isValid());
     const QString config = folder.filePath(QStringLiteral("fonts.conf"));
     QVERIFY(writealiasconfig(config));
-    qputenv("FONTCONFIG_FILE", QFile::encodeName(config));
+    asked.insert(QStringLiteral("FONTCONFIG_FILE"), config);
     const QImage inchineseface = besttimeshown();
     QVERIFY(!inchineseface.isNull());
     QVERIFY(shown == inchineseface);

@@ -318,7 +318,7 @@ void TestMedia::gameStaysPlayableWhenTheSoundSystemBlocks()
         session->game.setenvironment(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + mute.fullServerName());
     } else {
         QVERIFY2(own.isRunning(), qPrintable(own.log()));
-        const QProcessEnvironment client = own.clientenvironment();
+        const QProcessEnvironment client = own.clientvariables();
         for (const QString &name : client.keys())
             session->game.setenvironment(name, client.value(name));
     }

@@ -2,6 +2,7 @@
 // The game on screens of several sizes, from a large one that holds its
 // 1100 x 900 windows to laptop screens that do not, and on Xvfb's
 // desktop with a panel that leaves a smaller work area.
+#include "expectedmessages.h"
 #include "gamewindows.h"
 #include "layout.h"
 #include "scaledwindow.h"
@@ -70,6 +71,7 @@ class TestScreens : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cleanup();
 
     void everyWindowFitsAndAnswersWhereItIsDrawn_data();
@@ -90,6 +92,11 @@ private:
     std::unique_ptr<Session> session;
     std::unique_ptr<Session> other;
 };
+
+void TestScreens::initTestCase()
+{
+    ExpectedMessages::failonothers();
+}
 
 void TestScreens::cleanup()
 {
@@ -220,9 +227,8 @@ void TestScreens::scaledWindowsLookLikeTheFullSizeOnesScaledDown()
     other = std::make_unique<Session>(laptop);
     QVERIFY(session->start());
     if (!playerscale.isEmpty())
-        qputenv("QT_SCALE_FACTOR", playerscale);
+        other->game.setenvironment(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(playerscale));
     const bool started = other->start();
-    qunsetenv("QT_SCALE_FACTOR");
     QVERIFY(started);
     if (!playerscale.isEmpty())
         QCOMPARE(other->waitforwindow(Session::Window::main).geometry.size(), Layout::windowsize * playerscale.toDouble());

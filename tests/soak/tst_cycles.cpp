@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "expectedmessages.h"
 #include "jiaocheng.h"
 #include "mainwindow.h"
 #include "mode.h"
@@ -112,6 +113,7 @@ private:
 
 void TestCycles::initTestCase()
 {
+    ExpectedMessages::failonothers();
     screen = new StartScreen;
     QVERIFY(screen->folder.isValid());
     window = &screen->window;

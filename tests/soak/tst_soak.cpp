@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "deathreport.h"
+#include "expectedmessages.h"
 #include "gamefolder.h"
 #include "logcapture.h"
 #include "mainwindow.h"
@@ -45,8 +46,14 @@ class TestSoak : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void randomInputsKeepTheWindowsEqualToTheBoard();
 };
+
+void TestSoak::initTestCase()
+{
+    ExpectedMessages::failonothers();
+}
 
 void TestSoak::randomInputsKeepTheWindowsEqualToTheBoard()
 {
