@@ -69,13 +69,6 @@ QString dealmismatch(const Board &model)
     return solved.allwhite() ? QString() : QStringLiteral("the scramble does not solve the board");
 }
 
-// Lets the clock run, then wins by clicking the model's solution.
-void playtowin(PlayScene &scene)
-{
-    QTest::qWait(20);
-    clicksolution(scene);
-}
-
 }
 
 class TestPlayScene : public QObject
@@ -122,6 +115,7 @@ private slots:
 
 private:
     void usefakeclock();
+    void playtowin();
 
     GameFolder *folder = nullptr;
     LogCapture *log = nullptr;
@@ -140,6 +134,7 @@ void TestPlayScene::init()
     QVERIFY(folder->isValid());
     log = new LogCapture;
     scene = new PlayScene(nullptr);
+    usefakeclock();
 }
 
 // The scene's clock reads fakenow, and moves only when the test moves it.
@@ -147,6 +142,13 @@ void TestPlayScene::usefakeclock()
 {
     fakenow = 0;
     scene->starttime = GameClock([this] { return fakenow; });
+}
+
+// Lets 20 ms of the game pass, then wins by clicking the model's solution.
+void TestPlayScene::playtowin()
+{
+    fakenow += 20;
+    clicksolution(*scene);
 }
 
 void TestPlayScene::cleanup()
@@ -244,17 +246,18 @@ void TestPlayScene::wholeGameFromStartToBack()
     start(*scene, 5, 5);
     QTRY_VERIFY(!scene->timetext.isEmpty());
     QSignalSpy back(scene, &PlayScene::back);
-    playtowin(*scene);
+    playtowin();
     QVERIFY(scene->model.allwhite());
     QVERIFY(scene->winbox->isVisible());
     QVERIFY(!scene->timer->isActive());
     const QString wintime = scene->timetext;
     QVERIFY2(timetextlooksright(wintime), qPrintable(wintime));
-    QVERIFY(wintime > QStringLiteral("00:00:00:019"));
+    QCOMPARE(wintime, QStringLiteral("00:00:00:020"));
     QVERIFY(lcdshows(scene->lcd, wintime));
     QCOMPARE(filecontent(folder->recordpath("record.txt")), wintime.toLatin1());
     QCOMPARE(scene->bestlabel->text(), wintime);
-    QTest::qWait(40);
+    fakenow += 40;
+    QCoreApplication::processEvents();
     QCOMPARE(scene->timetext, wintime);
     QVERIFY(lcdshows(scene->lcd, wintime));
 
@@ -310,14 +313,14 @@ void TestPlayScene::restoreBringsBackTheStartAndKeepsTheClock()
 void TestPlayScene::secondWinAfterRestoreComparesTheFrozenTime()
 {
     start(*scene, 5, 10);
-    playtowin(*scene);
+    playtowin();
     const QString wintime = scene->timetext;
     QCOMPARE(filecontent(folder->recordpath("record2.txt")), wintime.toLatin1());
     scene->winbox->hide();
     log->clear();
     QTest::mouseClick(control(*scene, "恢复"), Qt::LeftButton);
     QVERIFY(!scene->timer->isActive());
-    QTest::qWait(20);
+    fakenow += 20;
     clicksolution(*scene);
     QVERIFY(scene->winbox->isVisible());
     QCOMPARE(scene->timetext, wintime);
@@ -351,7 +354,7 @@ void TestPlayScene::hintTakesSquaresInScanOrder()
 void TestPlayScene::hintedWinStoresNothing()
 {
     start(*scene, 6, 18);
-    QTest::qWait(10);
+    fakenow += 10;
     log->clear();
     QPushButton *hint = control(*scene, "提示");
     while (scene->model.firstpending())
@@ -367,7 +370,7 @@ void TestPlayScene::hintedWinStoresNothing()
 void TestPlayScene::hintWithNothingPendingStillMarksTheGame()
 {
     start(*scene, 5, 15);
-    playtowin(*scene);
+    playtowin();
     QVERIFY(QFile::remove(folder->recordpath("record3.txt")));
     scene->recordtext.clear();
     const Board solved = scene->model;
@@ -387,7 +390,7 @@ void TestPlayScene::newChallengeRestartsTheClockAndClearsTheHint()
     start(*scene, 6, 12);
     QList<MyPushButton *> cells = scene->findChildren<MyPushButton *>();
     QTest::mouseClick(control(*scene, "提示"), Qt::LeftButton);
-    playtowin(*scene);
+    playtowin();
     QVERIFY(!scene->timer->isActive());
     log->clear();
     QTest::mouseClick(control(*scene, "新的挑战"), Qt::LeftButton);
@@ -403,7 +406,7 @@ void TestPlayScene::newChallengeRestartsTheClockAndClearsTheHint()
             marked += scene->model.scramble[i][j];
     QCOMPARE(marked, 12);
     QTRY_VERIFY(scene->timetext < QStringLiteral("00:00:01:000"));
-    playtowin(*scene);
+    playtowin();
     QCOMPARE(filecontent(folder->recordpath("record5.txt")), scene->timetext.toLatin1());
 }
 
@@ -669,7 +672,7 @@ void TestPlayScene::protectedRecordStaysAsItWas()
     const WriteProtection protection(path);
     QVERIFY2(protection.isActive(), qPrintable(protection.error()));
     start(*scene, 7, 7);
-    playtowin(*scene);
+    playtowin();
     QVERIFY(scene->timetext < QStringLiteral("00:09:00:000"));
     QCOMPARE(filecontent(path), QByteArray("00:09:00:000"));
     QCOMPARE(scene->bestlabel->text(), QStringLiteral("00:09:00:000"));

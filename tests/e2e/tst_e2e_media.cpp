@@ -355,6 +355,7 @@ void TestMedia::gameStaysPlayableWhenTheSoundSystemBlocks()
     closing.start();
     int exitcode = -1;
     QVERIFY2(session->game.waitforexit(&exitcode), "the game goes on, or crashed");
+    // The music thread's teardown and the rest of a close (docs/testing.md).
     QVERIFY2(closing.elapsed() < 2000, qPrintable(QStringLiteral("the game took %1 ms to end").arg(closing.elapsed())));
     QCOMPARE(exitcode, 0);
 }
