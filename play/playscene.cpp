@@ -171,16 +171,12 @@ void PlayScene::onrestore()
 void PlayScene::onhint()
 {
     hintused = true;
-    const std::optional<Square> square = model.firstpending();
+    const std::optional<Square> square = model.hint();
     if (!square)
         return;
-    const int i = square->i;
-    const int j = square->j;
-    model.toggle(i, j);
-    btns[i][j]->flip();
-    flipneighbours(i, j);
+    btns[square->i][square->j]->flip();
+    flipneighbours(square->i, square->j);
     wincheck();
-    model.solution[i][j] = false;
 }
 
 void PlayScene::onnewchallenge()

@@ -91,6 +91,7 @@ private slots:
     void allWhiteLooksAtEverySquareOfTheBlock();
     void firstPendingFollowsScanOrder();
     void firstPendingOnEmptySetIsNone();
+    void hintPressesThePendingSquaresInScanOrder();
     void equalSeedsGiveEqualPuzzles();
     void boardAlwaysMatchesPendingSquares();
 };
@@ -266,6 +267,29 @@ void TestBoard::firstPendingOnEmptySetIsNone()
     QVERIFY(!board.firstpending());
 }
 
+void TestBoard::hintPressesThePendingSquaresInScanOrder()
+{
+    Board board = whiteboard(6);
+    board.solution[3][0] = true;
+    board.solution[1][5] = true;
+    board.solution[1][2] = true;
+    for (const Square square : {Square{1, 2}, Square{1, 5}, Square{3, 0}}) {
+        Board pressed = board;
+        pressed.toggle(square.i, square.j);
+        QCOMPARE(board.hint(), std::optional<Square>(square));
+        QVERIFY(!board.solution[square.i][square.j]);
+        for (int i = 0; i < 6; ++i)
+            for (int j = 0; j < 6; ++j)
+                QCOMPARE(board.board[i][j], pressed.board[i][j]);
+    }
+    const Board done = board;
+    QVERIFY(!board.hint());
+    QVERIFY(!board.allwhite());
+    for (int i = 0; i < 6; ++i)
+        for (int j = 0; j < 6; ++j)
+            QCOMPARE(board.board[i][j], done.board[i][j]);
+}
+
 void TestBoard::equalSeedsGiveEqualPuzzles()
 {
     const Board first = puzzle(7, 21, 36000);
@@ -289,19 +313,14 @@ void TestBoard::boardAlwaysMatchesPendingSquares()
             if (action < 7) {
                 board.click(static_cast<int>(random() % n), static_cast<int>(random() % n));
             } else if (action < 9) {
-                if (const std::optional<Square> square = board.firstpending()) {
-                    board.toggle(square->i, square->j);
-                    board.solution[square->i][square->j] = false;
-                }
+                board.hint();
             } else {
                 board.restore();
             }
             QVERIFY2(sameblock(board, expectedfrompending(board)), qPrintable(QString("game %1 step %2").arg(game).arg(step)));
         }
-        while (const std::optional<Square> square = board.firstpending()) {
-            board.toggle(square->i, square->j);
-            board.solution[square->i][square->j] = false;
-        }
+        for (int press = 0; press < n * n && board.hint(); ++press)
+            ;
         QVERIFY(board.allwhite());
     }
 }

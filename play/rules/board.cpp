@@ -123,3 +123,13 @@ std::optional<Square> Board::firstpending() const
                 return Square{i, j};
     return std::nullopt;
 }
+
+std::optional<Square> Board::hint()
+{
+    const std::optional<Square> square = firstpending();
+    if (square) {
+        toggle(square->i, square->j);
+        solution[square->i][square->j] = false;
+    }
+    return square;
+}

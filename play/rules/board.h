@@ -37,6 +37,10 @@ public:
     void click(int i, int j);
     bool allwhite() const;
     std::optional<Square> firstpending() const;
+    // The hint: presses the first square still to click, in scan order, and
+    // takes it off the squares to click; the square pressed, or none when
+    // nothing is left to click.
+    std::optional<Square> hint();
 
 private:
     void invert(int i, int j);
