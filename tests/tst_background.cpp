@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "assetnames.h"
 #include "background.h"
 #include "expectedmessages.h"
 #include "jiaocheng.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-const QString desktop = QStringLiteral(":/new/prefix1/C:/Users/yxo/Desktop/");
+const QString folder = QStringLiteral(PICTURE_FOLDER);
 
 // The picture a window shows as its background, or a null image.
 QImage shownpicture(const QWidget *window)
@@ -27,7 +28,7 @@ QImage shownpicture(const QWidget *window)
 
 bool shows(const QWidget *window, const QString &name)
 {
-    const QImage expected = QImage(desktop + name).convertToFormat(QImage::Format_RGB32);
+    const QImage expected = QImage(folder + name).convertToFormat(QImage::Format_RGB32);
     return window->autoFillBackground() && !expected.isNull()
         && shownpicture(window).convertToFormat(QImage::Format_RGB32) == expected;
 }
