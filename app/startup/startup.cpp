@@ -2,6 +2,7 @@
 #include "startup.h"
 
 #include "decoderrank.h"
+#include "filesizelimit.h"
 #include "fontfallback.h"
 #include "fontwarmup.h"
 #include "glintegration.h"
@@ -12,6 +13,7 @@
 StartUp::StartUp()
 {
     markrunning();              // correctness: the installer must not replace a running game
+    ignorefilesizelimit();      // correctness: under `ulimit -f` a sound library's large pool must not kill the game
     turnoffglintegration();     // speed: no OpenGL driver loaded for a game that paints without it
     prefermpg123decoder();      // speed: the light MP3 decoder, and no video sinks that take seconds to fail
     fitscreen();                // correctness: every window fits the work area

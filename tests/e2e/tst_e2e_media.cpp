@@ -14,6 +14,8 @@
 
 #include <memory>
 
+#include <sys/resource.h>
+
 namespace {
 
 constexpr int backgroundcount = 7;
@@ -126,6 +128,7 @@ private slots:
     void gameStaysPlayableWhenTheSoundSystemBlocks_data();
     void gameStaysPlayableWhenTheSoundSystemBlocks();
     void firstStartAnswersAClickDuringThePluginScan();
+    void gamePlaysUnderAFileSizeLimit();
 };
 
 void TestMedia::init()
@@ -388,6 +391,29 @@ void TestMedia::firstStartAnswersAClickDuringThePluginScan()
     QVERIFY2(scene.isValid(), "the start button is not answered while the plug-ins are scanned");
     QVERIFY2(scanning, "the plug-ins were scanned before the scanner was let go");
     QVERIFY2(waitfor([&] { return QFileInfo::exists(registry); }, 60000), "GStreamer scanned no plug-ins");
+}
+
+// A shell's `ulimit -f 1024`: no file of the game may grow past 1 MiB, where
+// the sound library's pool of shared memory alone is 64 MiB. The test's sound
+// server tells its clients to share no memory; a player's sound client does.
+void TestMedia::gamePlaysUnderAFileSizeLimit()
+{
+    QTemporaryDir folder;
+    const QString sharing = QDir(folder.path()).filePath(QStringLiteral("client.conf"));
+    QVERIFY(putfile(sharing, "autospawn = no\nenable-shm = yes\n"));
+    session->game.setenvironment(QStringLiteral("PULSE_CLIENTCONFIG"), sharing);
+    rlimit unlimited{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &unlimited) == 0);
+    rlimit limited = unlimited;
+    limited.rlim_cur = std::min<rlim_t>(unlimited.rlim_max, 1024 * 1024);
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &limited) == 0);
+    const bool started = session->start();
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    QVERIFY2(started, "the game did not show its window under the limit");
+    QVERIFY2(heard(session->game.pid()), session->game.isRunning() ? "the game plays no music under the limit" : "the game ended under the limit");
+    const XWindow scene = session->startgame();
+    QVERIFY2(scene.isValid(), "the start button is not answered under the limit");
+    QVERIFY2(session->game.isRunning(), "the game ended under the limit");
 }
 
 QTEST_GUILESS_MAIN(TestMedia)
