@@ -17,7 +17,7 @@ static int play(QApplication &app)
 
 int main(int argc, char *argv[])
 {
-    StartUp startup;
+    StartUp startup(argc, argv);
     QApplication app(argc, argv);
     startup.applicationmade();
     const int result = play(app);

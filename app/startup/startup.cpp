@@ -2,6 +2,7 @@
 #include "startup.h"
 
 #include "decoderrank.h"
+#include "display.h"
 #include "filesizelimit.h"
 #include "fontfallback.h"
 #include "fontwarmup.h"
@@ -10,8 +11,9 @@
 #include "screenfit.h"
 #include "sessionbuswarmup.h"
 
-StartUp::StartUp()
+StartUp::StartUp(int argc, char *argv[])
 {
+    requiredisplay(argc, argv); // correctness: without a display, one line saying so and status 1, not Qt's abort
     markrunning();              // correctness: the installer must not replace a running game
     ignorefilesizelimit();      // correctness: under `ulimit -f` a sound library's large pool must not kill the game
     turnoffglintegration();     // speed: no OpenGL driver loaded for a game that paints without it

@@ -11,8 +11,8 @@
 class StartUp
 {
 public:
-    // Before the application object: what Qt reads as it starts.
-    StartUp();
+    // Before the application object, with its arguments: what Qt reads as it starts.
+    StartUp(int argc, char *argv[]);
     // Once the application object exists, before the first window.
     void applicationmade();
 

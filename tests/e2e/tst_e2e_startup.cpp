@@ -12,6 +12,8 @@ class TestStartup : public SessionTest
 private slots:
     void opensOneFixedSizeWindow();
     void firstTraceLineIsTheUnusedHint();
+    void withoutADisplayTheGameSaysSoAndEnds_data();
+    void withoutADisplayTheGameSaysSoAndEnds();
 };
 
 void TestStartup::opensOneFixedSizeWindow()
@@ -36,6 +38,39 @@ void TestStartup::firstTraceLineIsTheUnusedHint()
 {
     QVERIFY(waitfor([this] { return !session->game.tracelines().isEmpty(); }));
     QCOMPARE(session->game.tracelines().first(), QStringLiteral("false"));
+}
+
+void TestStartup::withoutADisplayTheGameSaysSoAndEnds_data()
+{
+    QTest::addColumn<QString>("display");   // null: DISPLAY not set
+    QTest::newRow("DISPLAY not set") << QString();
+    QTest::newRow("DISPLAY empty") << QString("");
+    QTest::newRow("DISPLAY no display name") << QString("not a display");
+}
+
+// As from a terminal without a display: the game's own X server is not named.
+void TestStartup::withoutADisplayTheGameSaysSoAndEnds()
+{
+    QFETCH(QString, display);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+    environment.insert(QStringLiteral("HOME"), folder.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    if (!display.isNull())
+        environment.insert(QStringLiteral("DISPLAY"), display);
+    QProcess game;
+    game.setProcessEnvironment(environment);
+    game.setWorkingDirectory(folder.path());
+    game.start(QStringLiteral(E2E_GAME), QStringList());
+    QVERIFY2(game.waitForFinished(15000), "the game goes on without a display");
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.exitCode(), 1);
+    const QStringList said = QString::fromUtf8(game.readAllStandardError()).trimmed().split(QLatin1Char('\n'));
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said.first().startsWith(QStringLiteral("tessarine: ")) && said.first().contains(QStringLiteral("display")), qPrintable(said.first()));
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

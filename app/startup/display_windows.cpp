@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: MIT
+#include "display.h"
+
+// A Windows program always has its desktop to show its windows on.
+void requiredisplay(int, char *[])
+{
+}
