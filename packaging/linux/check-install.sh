@@ -165,6 +165,7 @@ staged_start() {
 game_of() {
   local child
   for _ in $(seq 200); do
+    [[ $(readlink "/proc/$1/exe") != "$program" ]] || fail "launcher $1 started the game in the player's folder"
     for child in $(ps -o pid= --ppid "$1"); do
       [[ $(readlink "/proc/$child/exe") == "$program" ]] && { echo "$child"; return; }
     done
@@ -175,27 +176,54 @@ game_of() {
 
 # Starts the launcher with the environment VARIABLE=VALUE ... given, through
 # the command in the array launch_with (if any), where the player's folder
-# cannot be made: the game must come up all the same in a temporary folder of
-# its own, the launcher must say why, and the folder must go when the game
-# ends. $1 names the case.
-expect_private_folder() {
-  local case=$1 launcher_pid game cwd status=0
+# cannot be made, and TMPDIR set to tmpdir: the game must come up all the same
+# in a temporary folder of its own beneath temporary_parent, and the launcher
+# must say why.
+# $1 names the case. Sets launcher_pid, game and private (the folder).
+start_private() {
+  local case=$1 cwd
   shift
-  env "$@" TMPDIR="$work/tmp" "${launch_with[@]}" "$launcher" >/dev/null 2>"$work/said" &
+  env "$@" TMPDIR="$tmpdir" "${launch_with[@]}" "$launcher" >/dev/null 2>"$work/said" &
   launcher_pid=$!
+  pids+=("$launcher_pid")
   game=$(game_of "$launcher_pid")
+  pids+=("$game")
   expect_window "$game"
   cwd=$(readlink "/proc/$game/cwd")
-  [[ $cwd == "$work"/tmp/tessarine.*/play ]] || fail "$case: the game runs in $cwd, not in a temporary folder"
+  [[ $cwd == "$temporary_parent"/tessarine.*/play ]] || fail "$case: the game runs in $cwd, not in a temporary folder"
+  private=${cwd%/play}
   [[ -f "$cwd/C:/Users/yxo/Desktop/${pictures[0]}" ]] || fail "$case: the temporary folder lacks the tutorial pictures"
   grep -q 'temporary folder' "$work/said" || fail "$case: the launcher did not say why it plays in a temporary folder"
+}
+
+# The launcher ends as the game does, with its status, and the temporary
+# folder goes with it.
+expect_private_folder() {
+  local case=$1 status=0
+  start_private "$@"
   kill "$game"
   wait "$launcher_pid" || status=$?
+  pids=()
   [[ $status -eq 143 ]] || fail "$case: the launcher ended with $status, not the game's 143"
-  [[ ! -e ${cwd%/play} ]] || fail "$case: the temporary folder ${cwd%/play} outlived the game"
+  [[ ! -e $private ]] || fail "$case: the temporary folder $private outlived the game"
   echo "$case: game up in a temporary folder; the launcher said:"
   grep -E '^(tessarine|mkdir): ' "$work/said" | sed 's/^/  /'
+}
 
+# TERM to the launcher alone, during the game: the game plays on, and once it
+# ends (here killed, its status 137) the launcher ends with TERM's status 143
+# and takes the temporary folder with it.
+expect_terminated_launcher() {
+  local case=$1 status=0
+  start_private "$@"
+  kill -TERM "$launcher_pid"
+  expect_window "$game"
+  kill -KILL "$game"
+  wait "$launcher_pid" || status=$?
+  pids=()
+  [[ $status -eq 143 ]] || fail "$case: the launcher ended with $status, not TERM's 143"
+  [[ ! -e $private ]] || fail "$case: the temporary folder $private outlived the game"
+  echo "$case: the launcher ended with 143 once the game had, its temporary folder gone"
 }
 
 # Sets launch_with to start the launcher in a mount namespace of its own where
@@ -209,20 +237,40 @@ read_only_launch() {
 }
 
 folder_faults() {
-  local home=$work/readonly-home file=$work/not-a-folder
+  local home=$work/readonly-home file=$work/not-a-folder made=$work/made-home
   mkdir -p "$work/tmp"
   launch_with=()
+  tmpdir=$work/tmp temporary_parent=$work/tmp
   expect_private_folder "no HOME" -u HOME -u XDG_DATA_HOME
+  expect_terminated_launcher "TERM to the launcher" -u HOME -u XDG_DATA_HOME
   (cd "$work" && expect_private_folder "relative HOME" -u XDG_DATA_HOME HOME=relative-home)
   [[ ! -e $work/relative-home ]] || fail "a relative HOME was used"
   printf 'kept\n' >"$file"
   expect_private_folder "XDG_DATA_HOME naming a file" XDG_DATA_HOME="$file"
   [[ $(cat "$file") == kept ]] || fail "the file XDG_DATA_HOME names was touched"
+  tmpdir=$work/missing temporary_parent=/tmp
+  expect_private_folder "no HOME, TMPDIR naming no folder" -u HOME -u XDG_DATA_HOME
+  grep -q 'using /tmp' "$work/said" || fail "the launcher did not say it falls back to /tmp"
+  tmpdir=$file
+  expect_private_folder "no HOME, TMPDIR naming a file" -u HOME -u XDG_DATA_HOME
+  tmpdir=$work/tmp temporary_parent=$work/tmp
   mkdir -p "$home"
   read_only_launch "$home"
   expect_private_folder "read-only HOME" -u XDG_DATA_HOME HOME="$home"
   launch_with=()
   [[ -z $(ls -A "$home") ]] || fail "something was made in the read-only HOME"
+  # A HOME that holds the game folder from before, and is read-only now.
+  mkdir -p "$made/.local/share/tessarine/play/C:/Users/yxo/Desktop"
+  for picture in "${pictures[@]}"; do
+    cp "$tutorial/$picture" "$made/.local/share/tessarine/play/C:/Users/yxo/Desktop/"
+  done
+  printf %s 00:01:02:345 >"$made/.local/share/tessarine/record.txt"
+  read_only_launch "$made"
+  expect_private_folder "read-only HOME holding the game folder" -u XDG_DATA_HOME HOME="$made"
+  launch_with=()
+  grep -q "cannot write to the folder $made/.local/share/tessarine" "$work/said" ||
+    fail "the launcher did not say it cannot write to the game folder"
+  [[ $(cat "$made/.local/share/tessarine/record.txt") == 00:01:02:345 ]] || fail "the best time in the read-only HOME changed"
 }
 
 install_tree
