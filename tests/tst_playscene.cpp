@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace SceneDriver;
 
 namespace {
@@ -95,12 +97,16 @@ private slots:
     void hintedWinStoresNothing();
     void hintWithNothingPendingStillMarksTheGame();
     void newChallengeRestartsTheClockAndClearsTheHint();
-    void newChallengeNeverDealsTheBoardItReplaces_data();
-    void newChallengeNeverDealsTheBoardItReplaces();
+    void quickNewChallengesNeverBringBackAnEarlierBoard_data();
+    void quickNewChallengesNeverBringBackAnEarlierBoard();
+    void newChallengeDrawsAgainWhenTheDealIsTheBoardItReplaces_data();
+    void newChallengeDrawsAgainWhenTheDealIsTheBoardItReplaces();
     void startAfterBackNeverDealsTheBoardItReplaces();
     void theSecondOfTheDaySeedsThePuzzle();
     void backAfterModeChangeBuildsTheNewGrid();
     void displayRepaintsAtMostOncePerFrame();
+    void clockShowsTheNewGamesTimeFromItsFirstTick_data();
+    void clockShowsTheNewGamesTimeFromItsFirstTick();
     void winningClickTakesTheFinalReading();
     void gameOfADayOrMoreStoresNoBestTime_data();
     void gameOfADayOrMoreStoresNoBestTime();
@@ -410,7 +416,7 @@ void TestPlayScene::newChallengeRestartsTheClockAndClearsTheHint()
     QCOMPARE(filecontent(folder->recordpath("record5.txt")), scene->timetext.toLatin1());
 }
 
-void TestPlayScene::newChallengeNeverDealsTheBoardItReplaces_data()
+void TestPlayScene::quickNewChallengesNeverBringBackAnEarlierBoard_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("k");
@@ -418,25 +424,68 @@ void TestPlayScene::newChallengeNeverDealsTheBoardItReplaces_data()
         QTest::addRow("%s/%s", mode.size, mode.tier) << mode.n << mode.k;
 }
 
-// Every press falls in the same second of the day.
-void TestPlayScene::newChallengeNeverDealsTheBoardItReplaces()
+// Every press falls in the same second of the day: none brings back the board
+// it replaces, nor any board dealt before it.
+void TestPlayScene::quickNewChallengesNeverBringBackAnEarlierBoard()
 {
     QFETCH(int, n);
     QFETCH(int, k);
     scene->secondsofday = [] { return 43210u; };
     start(*scene, n, k);
     QPushButton *newchallenge = control(*scene, "新的挑战");
+    QVector<QStringList> earlier{boardlines(scene->model)};
     for (int press = 1; press <= 20; ++press) {
         const QStringList replaced = boardlines(scene->model);
         QTest::mouseClick(newchallenge, Qt::LeftButton);
         const QStringList dealt = boardlines(scene->model);
         QVERIFY2(dealt != replaced, qPrintable(QStringLiteral("press %1 dealt again\n").arg(press) + dealt.join('\n')));
+        QVERIFY2(!earlier.contains(dealt), qPrintable(QStringLiteral("press %1 brought back the board of press %2\n")
+                                                          .arg(press).arg(earlier.indexOf(dealt)) + dealt.join('\n')));
+        earlier.append(dealt);
         QCOMPARE(dealmismatch(scene->model), QString());
         QCOMPARE(gridmismatch(*scene), QString());
         QTest::mouseClick(scene->btns[0][0], Qt::LeftButton);
         QTest::mouseClick(control(*scene, "恢复"), Qt::LeftButton);
         QCOMPARE(boardlines(scene->model), dealt);
     }
+}
+
+void TestPlayScene::newChallengeDrawsAgainWhenTheDealIsTheBoardItReplaces_data()
+{
+    QTest::addColumn<bool>("clicked");
+    QTest::newRow("the puzzle as dealt") << false;
+    QTest::newRow("the puzzle after a click") << true;
+}
+
+// The puzzle in play is the one that the generator deals next, worked out on
+// a copy of the model: the press must draw again, whatever the player has
+// clicked since the deal, and show the board drawn.
+void TestPlayScene::newChallengeDrawsAgainWhenTheDealIsTheBoardItReplaces()
+{
+    QFETCH(bool, clicked);
+    scene->secondsofday = [] { return 43210u; };
+    start(*scene, 5, 5);
+    Board next = scene->model;
+    next.resetboard();
+    next.randomscramble(43210u);
+    next.replayscramble();
+    Board &model = scene->model;
+    std::copy(&next.board[0][0], &next.board[0][0] + sizeof next.board / sizeof next.board[0][0], &model.board[0][0]);
+    std::copy(&next.scramble[0][0], &next.scramble[0][0] + sizeof next.scramble / sizeof next.scramble[0][0], &model.scramble[0][0]);
+    std::copy(&next.solution[0][0], &next.solution[0][0] + sizeof next.solution / sizeof next.solution[0][0], &model.solution[0][0]);
+    for (int i = 0; i < model.n; ++i)
+        for (int j = 0; j < model.n; ++j)
+            scene->btns[i][j]->showcolour(model.board[i][j]);
+    QCOMPARE(gridmismatch(*scene), QString());
+    const QStringList replaced = boardlines(model);
+    if (clicked)
+        QTest::mouseClick(scene->btns[2][2], Qt::LeftButton);
+
+    QTest::mouseClick(control(*scene, "新的挑战"), Qt::LeftButton);
+    const QStringList dealt = boardlines(model);
+    QVERIFY2(dealt != replaced, qPrintable(QStringLiteral("the replaced puzzle was dealt again\n") + dealt.join('\n')));
+    QCOMPARE(dealmismatch(model), QString());
+    QCOMPARE(gridmismatch(*scene), QString());
 }
 
 void TestPlayScene::startAfterBackNeverDealsTheBoardItReplaces()
@@ -508,6 +557,36 @@ void TestPlayScene::displayRepaintsAtMostOncePerFrame()
     }
     QTRY_VERIFY2(paints >= 1, "the running clock never repainted");
     QVERIFY2(paints <= 3 * steps / 50 + 2, qPrintable(QStringLiteral("%1 repaints in %2 ms").arg(paints).arg(3 * steps)));
+}
+
+void TestPlayScene::clockShowsTheNewGamesTimeFromItsFirstTick_data()
+{
+    QTest::addColumn<bool>("back");
+    QTest::newRow("new challenge") << false;
+    QTest::newRow("next game after back") << true;
+}
+
+// After a game shown at 5 s, the next game's first tick 120 ms into it shows
+// its own time, not 00:00:00:000 until the next game passes 5 s too.
+void TestPlayScene::clockShowsTheNewGamesTimeFromItsFirstTick()
+{
+    QFETCH(bool, back);
+    usefakeclock();
+    start(*scene, 5, 5);
+    QSignalSpy ticks(scene->timer, &QTimer::timeout);
+    fakenow = 5000;
+    QVERIFY(ticks.wait());
+    QVERIFY(lcdshows(scene->lcd, QStringLiteral("00:00:05:000")));
+    if (back) {
+        QTest::mouseClick(control(*scene, "返回"), Qt::LeftButton);
+        start(*scene, 5, 5);
+    } else {
+        QTest::mouseClick(control(*scene, "新的挑战"), Qt::LeftButton);
+    }
+    fakenow += 120;
+    QVERIFY(ticks.wait());
+    QCOMPARE(scene->timetext, QStringLiteral("00:00:00:120"));
+    QVERIFY2(lcdshows(scene->lcd, scene->timetext), "the display does not show the new game's time");
 }
 
 // The game time moves on only at the winning click, as when the event loop
