@@ -96,6 +96,13 @@ LimitedWrite runwithsizelimit(qint64, bool, bool (*)())
     return result;
 }
 
+FullDiskWrite runonfulldisk(const QString &, const QByteArray &, bool (*)())
+{
+    FullDiskWrite result;
+    result.unsupported = QStringLiteral("Windows has no file system that a program can make full for itself");
+    return result;
+}
+
 QString endlessfile(QString *unsupported)
 {
     *unsupported = QStringLiteral("Windows has no file that never ends (its NUL device reads empty)");

@@ -69,6 +69,7 @@ private slots:
     void endlessFileIsUnreadable();
     void interruptedWriteKeepsTheOldRecord_data();
     void interruptedWriteKeepsTheOldRecord();
+    void writeOnAFullDiskLeavesTheOldRecordAlone();
     void onlyTheRecordsOwnEntryChanges_data();
     void onlyTheRecordsOwnEntryChanges();
     void recordHoldsATimeOnlyWhenWellFormed_data();
@@ -252,6 +253,10 @@ void TestRecordFile::interruptedWriteKeepsTheOldRecord()
     else
         QVERIFY2(write.ending == LimitedWrite::reportedfailure, "the failed write was reported as done");
     QCOMPARE(filecontent(path), QByteArray("00:01:00:000"));
+    // A write that failed takes its temporary file away at once; one killed
+    // midway leaves it to the next write.
+    if (!dies)
+        QCOMPARE(QDir(folder.recordpath("")).entryList(QDir::Files | QDir::Hidden), QStringList{"record.txt"});
 
     const RecordFile record(5, 5);
     QString text;
@@ -259,6 +264,23 @@ void TestRecordFile::interruptedWriteKeepsTheOldRecord()
     QCOMPARE(text, QStringLiteral("00:01:00:000"));
     QVERIFY(record.write(QStringLiteral("00:00:30:000")));
     QCOMPARE(filecontent(path), QByteArray("00:00:30:000"));
+}
+
+// The temporary file of a write that failed for want of room holds room the
+// player lacks: it goes at once, not at the next write.
+void TestRecordFile::writeOnAFullDiskLeavesTheOldRecordAlone()
+{
+    GameFolder folder;
+    QVERIFY(folder.isValid());
+    const FullDiskWrite write = runonfulldisk(folder.recordpath(""), "00:01:00:000", [] {
+        return RecordFile(5, 5).write(QStringLiteral("00:00:30:000"));
+    });
+    if (!write.unsupported.isEmpty())
+        QSKIP(qPrintable(write.unsupported));
+    QVERIFY2(write.failure.isEmpty(), qPrintable(write.failure));
+    QVERIFY2(write.ending == LimitedWrite::reportedfailure, "the failed write was reported as done");
+    QCOMPARE(write.record, QByteArray("00:01:00:000"));
+    QCOMPARE(write.left, QStringList{"record.txt"});
 }
 
 void TestRecordFile::onlyTheRecordsOwnEntryChanges_data()
