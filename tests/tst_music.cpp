@@ -30,6 +30,7 @@ private slots:
     void switchMusicWhilePausedStartsTheNextTrack();
     void musicGoesOnWhileTheOtherWindowsAreShown();
     void switchMusicBeforeTheFirstPaintStillSwitches();
+    void closingEndsTheMusicThread();
 
 private:
     StartScreen *screen = nullptr;
@@ -195,6 +196,40 @@ void TestMusic::switchMusicBeforeTheFirstPaintStillSwitches()
     QTest::qWait(50);
     QCOMPARE(fresh.findChildren<MusicPlayer *>().size(), 1);
     QCOMPARE(early.track(), musictracks().at(1));
+}
+
+// The threads of this process named as the music's own.
+static int musicthreads()
+{
+    int count = 0;
+    for (const QString &task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "music")
+            ++count;
+    }
+    return count;
+}
+
+// With a sound system that is fine, closing the start screen while the music
+// plays ends its music thread: none is left behind, stuck or waited for to
+// the end of the teardown's time. Where there is a /proc, it tells the threads.
+void TestMusic::closingEndsTheMusicThread()
+{
+    const bool countable = QFileInfo::exists(QStringLiteral("/proc/self/task"));
+    QVERIFY(music->heard());
+    if (countable)
+        QCOMPARE(musicthreads(), 1);
+    QVERIFY2(!MusicPlayer::stranded(), "a music thread was left behind before");
+    delete music;
+    music = nullptr;
+    QElapsedTimer closing;
+    closing.start();
+    delete screen;
+    screen = nullptr;
+    qInfo("the start screen with its music closed in %lld ms", closing.elapsed());
+    QVERIFY2(!MusicPlayer::stranded(), "the music thread was left behind");
+    if (countable)
+        QCOMPARE(musicthreads(), 0);
 }
 
 QTEST_MAIN(TestMusic)
