@@ -367,7 +367,8 @@ void TestMedia::gameStaysPlayableWhenTheSoundSystemBlocks()
 // of the test's own) with its plug-in scanner, which the test holds back
 // until the play scene is there: however long the scan takes on a player's
 // machine, a click on the start button as the window appears is answered
-// before it is done.
+// before it is done. The held-back scanner ends with the game that started
+// it, when the test fails too.
 void TestMedia::firstStartAnswersAClickDuringThePluginScan()
 {
     QTemporaryDir cache;
@@ -375,7 +376,8 @@ void TestMedia::firstStartAnswersAClickDuringThePluginScan()
     const QString registry = folder.filePath(QStringLiteral("registry.bin"));
     const QString release = folder.filePath(QStringLiteral("scan"));
     const QString scanner = folder.filePath(QStringLiteral("scanner"));
-    QVERIFY(putfile(scanner, QStringLiteral("#!/bin/sh\nwhile [ ! -e '%1' ]; do sleep 0.02; done\nexec '%2' \"$@\"\n")
+    QVERIFY(putfile(scanner, QStringLiteral("#!/bin/sh\nwhile [ ! -e '%1' ]; do kill -0 $PPID 2>/dev/null || exit 1; sleep 0.02; done\n"
+                                            "exec '%2' \"$@\"\n")
                                  .arg(release, QStringLiteral(E2E_PLUGIN_SCANNER)).toUtf8()));
     QVERIFY(QFile::setPermissions(scanner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     session->game.setenvironment(QStringLiteral("GST_REGISTRY"), registry);
