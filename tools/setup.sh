@@ -27,6 +27,9 @@ test_packages=(
   pulseaudio pulseaudio-utils
   # bench/firstclick.sh clicks through XTEST; tools/testtracks.sh encodes tracks.
   libxtst-dev lame
+  # FFmpeg's and the bad plug-ins, as on many a player's machine: there the
+  # tests check that the music still goes to mpg123 and no slow video sink is tried.
+  gstreamer1.0-libav gstreamer1.0-plugins-bad
 )
 build_jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 test_jobs=${CTEST_PARALLEL_LEVEL:-$(nproc)}
