@@ -4,8 +4,8 @@
 # alternating the programs so that machine noise cancels:
 #  - start-up: milliseconds from exec to the first mapped window, and to the
 #    first drawing in it (bench/firstmap.cpp), over many rounds, median; also
-#    against Debian's GTK puzzle Flip (sgt-flip), with its OpenGL off and as it starts by
-#    default;
+#    against a GTK program of about the same start, Mines of Debian's puzzle
+#    collection (sgt-mines), with its OpenGL off and as it starts by default;
 #  - memory: peak resident set (/usr/bin/time -v) once the start screen is
 #    shown and a game started, with the machine's GStreamer plug-ins and with
 #    only the base and good ones the game's packages bring; and over a scripted
@@ -38,12 +38,12 @@ startup_bare() {
   "$firstmap" "$bench_work" "$barewindow"
 }
 
-startup_flip_nogl() {
-  "$firstmap" "$bench_work" env GDK_GL=disable "$flip"
+startup_mines_nogl() {
+  "$firstmap" "$bench_work" env GDK_GL=disable "$mines"
 }
 
-startup_flip() {
-  "$firstmap" "$bench_work" "$flip"
+startup_mines() {
+  "$firstmap" "$bench_work" "$mines"
 }
 
 click() {
@@ -158,8 +158,8 @@ start_sound_server
 [[ ${TESSARINE_BENCH_BUS:-} == session ]] && start_session_bus
 barewindow=$(bench_program barewindow)
 firstmap=$(bench_program firstmap)
-flip=/usr/games/sgt-flip
-starters=(game bare flip_nogl flip)
+mines=/usr/games/sgt-mines
+starters=(game bare mines_nogl mines)
 for starter in "${starters[@]}"; do
   "startup_$starter" >/dev/null
   : >"$bench_work/startup-$starter"
@@ -199,7 +199,7 @@ done
 echo
 names=("" "window mapped" "first drawn")
 for column in 1 2; do
-  for reference in bare flip_nogl flip; do
+  for reference in bare mines_nogl mines; do
     report_ratio "${names[column]} vs $reference" "$(median "$column" <"$bench_work/startup-game")" \
       "$(median "$column" <"$bench_work/startup-$reference")" ms
   done

@@ -19,7 +19,7 @@ test_packages=(
   pkg-config xvfb xauth xdotool x11-utils imagemagick e2fsprogs
   libxdamage-dev time file dpkg-dev desktop-file-utils
   lintian appstream man-db
-  # bench/startup.sh measures the game against the Flip puzzle, with a session bus if asked.
+  # bench/startup.sh measures the game against the collection's Mines, with a session bus if asked.
   sgt-puzzles dbus-daemon
   # tests/e2e/tst_e2e_deals.cpp stops the time of day for the game.
   libfaketime
