@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The floor any Qt 5 widget program stands on: a bare fixed 1100 x 900 main
 // window, optionally with an idle 1 ms timer. The game is measured against it.
+#include "layout.h"
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QTimer>
@@ -9,7 +11,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QMainWindow window;
-    window.setFixedSize(1100, 900);
+    window.setFixedSize(Layout::windowsize);
     window.setWindowTitle(QStringLiteral("Bare"));
     QTimer timer;
     if (app.arguments().contains(QStringLiteral("--timer"))) {

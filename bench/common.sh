@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Shared steps of the benchmark scripts: a private X server, a private sound
-# server, the programs of bench/, and reading a process's CPU time.
+# server, the programs of bench/, the game's layout, and reading a process's
+# CPU time.
 
 bench_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$bench_root/tools/xvfb.sh"
@@ -60,6 +61,67 @@ bench_program() {
   echo "$build/bench/$1"
 }
 
+# The numbers that resources/layout.h gives for $1, in the order it writes
+# them: a rectangle's x, y, width and height, a point's x and y, a size's
+# width and height, or a single number. A function of the header takes its
+# arguments after the name: layout_numbers cell 1 2.
+layout_numbers() {
+  header_numbers "$bench_root/resources/layout.h" "$@"
+}
+
+# The same for $2 of header $1; a name given as another namespace's, such as
+# GameLook::windowsize, is read from that namespace's header beside it.
+header_numbers() {
+  local header=$1 name=$2 line
+  shift 2
+  line=$(grep -E "^(const|constexpr|inline) [A-Za-z]+ $name( = |\()" "$header") ||
+    { echo "${header#"$bench_root/"} has no $name" >&2; return 1; }
+  if [[ $line =~ \ =\ ([A-Za-z]+)::([A-Za-z]+)\; ]]; then
+    header_numbers "$(dirname "$header")/${BASH_REMATCH[1],,}.h" "${BASH_REMATCH[2]}"
+    return
+  fi
+  (
+    local values parameters parameter expression numbers=()
+    if [[ $line == inline* ]]; then
+      read -ra parameters <<<"$(sed -E 's/^[^(]*\(([^)]*)\).*/\1/; s/int //g; s/,/ /g' <<<"$line")"
+      for parameter in "${parameters[@]}"; do
+        declare "$parameter=$1"
+        shift
+      done
+      values=$(sed -E 's/.*return [A-Za-z]+\((.*)\); \}.*/\1/' <<<"$line")
+    elif [[ $line == *" = "* ]]; then
+      values=${line#* = }
+      values=${values%%;*}
+    else
+      values=$(sed -E 's/^[^(]*\((.*)\);.*/\1/' <<<"$line")
+    fi
+    IFS=, read -ra expressions <<<"$values"
+    for expression in "${expressions[@]}"; do
+      numbers+=("$((expression))")
+    done
+    echo "${numbers[*]}"
+  )
+}
+
+# The centre of the rectangle that resources/layout.h gives for $1 (and the
+# arguments after it), as QRect::center() has it: "x y".
+layout_centre() {
+  local numbers x y width height
+  numbers=$(layout_numbers "$@") || return 1
+  read -r x y width height <<<"$numbers"
+  echo "$((x + (width - 1) / 2)) $((y + (height - 1) / 2))"
+}
+
+# A click on window $1 in the middle of what resources/layout.h names $2 (and
+# the arguments after it).
+click_layout() {
+  local window=$1 centre x y
+  shift
+  centre=$(layout_centre "$@")
+  read -r x y <<<"$centre"
+  xdotool mousemove --window "$window" "$x" "$y" click 1
+}
+
 # A game folder like the one the build prepares: tutorial pictures beneath the
 # working directory, records in its parent.
 make_game_folder() {
@@ -91,16 +153,20 @@ wait_for_window() {
 
 # CPU share of one core, in percent, that the game uses over $2 seconds once
 # its start button is clicked and a game's clock runs; the game is started in
-# a fresh game folder named $1, on the display of $DISPLAY. The button is in
-# the middle of the window, whatever its scale.
+# a fresh game folder named $1, on the display of $DISPLAY. The button is
+# where the layout puts it, at the window's scale.
 sample_running_game() {
-  local folder window pid width height
+  local folder window pid width height centre size x y fullwidth fullheight
+  centre=$(layout_centre startbutton)
+  size=$(layout_numbers windowsize)
+  read -r x y <<<"$centre"
+  read -r fullwidth fullheight <<<"$size"
   folder=$(make_game_folder "$1")
   (cd "$folder" && exec "$bench_build/tessarine" 2>/dev/null) &
   pid=$!
   window=$(wait_for_window "$pid" Tessarine)
   read -r width height < <(xdotool getwindowgeometry "$window" | awk '/Geometry/ { sub("x", " ", $2); print $2 }')
-  xdotool mousemove --window "$window" $((width * 575 / 1100)) $((height * 490 / 900)) click 1
+  xdotool mousemove --window "$window" $((width * x / fullwidth)) $((height * y / fullheight)) click 1
   sample_cpu "$pid" "$2"
   kill "$pid"
   wait "$pid" 2>/dev/null || true

@@ -6,6 +6,7 @@
 //   firstclick DELAY FOLDER PROGRAM [ARGUMENT ...]
 // FOLDER is the game's working directory; the game's windows are those whose
 // _NET_WM_PID is its pid.
+#include "layout.h"
 #include "xclient.h"
 
 #include <X11/Xlib.h>
@@ -20,9 +21,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr int startx = 575;     // the middle of 开始游戏 in the start screen
-constexpr int starty = 490;
 
 using namespace xclient;
 
@@ -75,10 +73,11 @@ struct Watch {
 
 void click(Display *display, Window window)
 {
+    const QPoint start = Layout::startbutton.center();
     int x = 0;
     int y = 0;
     Window child = 0;
-    XTranslateCoordinates(display, window, DefaultRootWindow(display), startx, starty, &x, &y, &child);
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), start.x(), start.y(), &x, &y, &child);
     XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
     XTestFakeButtonEvent(display, 1, True, CurrentTime);
     XTestFakeButtonEvent(display, 1, False, CurrentTime);

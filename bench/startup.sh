@@ -46,7 +46,15 @@ startup_mines() {
   "$firstmap" "$bench_work" "$mines"
 }
 
+# A click on window $1 on what resources/layout.h names $2 (and the
+# arguments after it), and a moment for the game to answer.
 click() {
+  click_layout "$@"
+  sleep 0.2
+}
+
+# A click on window $1 at the point $2 $3.
+click_at() {
   xdotool mousemove --window "$1" "$2" "$3" click 1
   sleep 0.2
 }
@@ -64,30 +72,32 @@ other_window() {
   return 1
 }
 
-# The session, on the start screen $2 of process $1; coordinates are those of
-# the game's buttons.
+# The session, on the start screen $2 of process $1.
 play_session() {
-  local pid=$1 main=$2 scene tutorial cell
-  click "$main" 575 490                                  # 开始游戏
+  local pid=$1 main=$2 scene tutorial cell speaker
+  # The loudspeaker stands below the menu bar and the tool bar, whose heights
+  # follow the fonts; 90 is within it.
+  speaker=$(($(layout_numbers soundbuttonx) + $(layout_numbers soundbuttonside) / 2))
+  click "$main" startbutton                              # 开始游戏
   scene=$(other_window "$pid" '^Tessarine$' "$main")
-  for cell in "140 140" "228 228" "316 140" "140 316" "404 404"; do
+  for cell in "0 0" "1 1" "2 0" "0 2" "3 3"; do
     # shellcheck disable=SC2086
-    click "$scene" $cell
+    click "$scene" cell $cell
   done
-  click "$scene" 945 540                                 # 恢复
-  click "$scene" 945 440                                 # 提示
-  click "$scene" 945 340                                 # 新的挑战
-  click "$scene" 75 40                                   # 返回
-  click "$main" 575 669                                  # 游戏说明
+  click "$scene" restorebutton                           # 恢复
+  click "$scene" hintbutton                              # 提示
+  click "$scene" newbutton                               # 新的挑战
+  click "$scene" backbutton                              # 返回
+  click "$main" tutorialbutton                           # 游戏说明
   tutorial=$(other_window "$pid" '^游戏说明$' "$main")
-  click "$tutorial" 50 30                                # 返回
+  click "$tutorial" tutorialback                         # 返回
   for _ in 1 2 3 4 5 6; do
-    click "$main" 120 850                                # 切换音乐
+    click "$main" musicbutton                            # 切换音乐
   done
-  click "$main" 50 90                                    # the loudspeaker: pause
-  click "$main" 50 90                                    # and play again
+  click_at "$main" "$speaker" 90                         # the loudspeaker: pause
+  click_at "$main" "$speaker" 90                         # and play again
   for _ in 1 2 3 4 5 6 7; do
-    click "$main" 120 760                                # 切换背景
+    click "$main" backgroundbutton                       # 切换背景
   done
   sleep 1
 }
@@ -95,7 +105,7 @@ play_session() {
 # The game started on the start screen $2 of process $1, and its music
 # playing for a while.
 play_start() {
-  click "$2" 575 490                                     # 开始游戏
+  click "$2" startbutton                                 # 开始游戏
   other_window "$1" '^Tessarine$' "$2" >/dev/null
   wait_for_music
   sleep 2
@@ -104,7 +114,7 @@ play_start() {
 # As many clicks on the bare window $1, which ignores them.
 play_session_bare() {
   for _ in $(seq 27); do
-    click "$1" 575 490
+    click "$1" startbutton
   done
   sleep 1
 }

@@ -13,7 +13,7 @@ shoot() {
 }
 
 click() {
-  xdotool mousemove --window "$1" "$2" "$3" click 1
+  click_layout "$@"
   sleep 0.5
 }
 
@@ -30,16 +30,16 @@ ring=()
 for picture in 1 2 3 4 5 6 7; do
   shoot "$main" "$bench_work/ring-$picture.png"
   ring+=("$bench_work/ring-$picture.png")
-  click "$main" 120 760
+  click "$main" backgroundbutton
 done
 /usr/bin/convert "${ring[@]}" -resize 275x225 +append "$docs/background-ring.png"
-click "$main" 575 490
+click "$main" startbutton
 scene=$(wait_for_window "$pid" Tessarine)
 sleep 1.2
-click "$scene" 264 264
+click "$scene" cell 1 1
 shoot "$scene" play-scene.png
-click "$scene" 75 40
-click "$main" 575 669
+click "$scene" backbutton
+click "$main" tutorialbutton
 tutorial=$(wait_for_window "$pid" 游戏说明)
 sleep 0.5
 shoot "$tutorial" tutorial.png
