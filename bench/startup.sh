@@ -3,17 +3,21 @@
 # Start-up time and memory of the game against a bare fixed 1100 x 900 window,
 # alternating the programs so that machine noise cancels:
 #  - start-up: milliseconds from exec to the first mapped window, and to the
-#    first drawing in it (bench/firstmap.cpp), over many rounds, median; also
-#    against a GTK program of about the same start, Mines of Debian's puzzle
-#    collection (sgt-mines), with its OpenGL off and as it starts by default;
+#    first drawing in it (bench/firstmap.cpp), over many rounds, median and
+#    interquartile range; also against a GTK program of about the same start,
+#    Mines of Debian's puzzle collection (sgt-mines), with its OpenGL off and
+#    as it starts by default;
 #  - memory: peak resident set (/usr/bin/time -v) once the start screen is
 #    shown and a game started, with the machine's GStreamer plug-ins and with
 #    only the base and good ones the game's packages bring; and over a scripted
 #    session: play a game, open the rules, step through every track and
 #    background. The bare window gets as many clicks, which it ignores.
-# With TESSARINE_BENCH_BUS=session every program gets a session bus of the
-# benchmark's own, as on a desktop; by default there is none, as in a bare X
-# session.
+# With TESSARINE_BENCH_OTHER_GAME=<program> a second game program (say, the
+# game built without one of its pieces) is measured in every round too, in
+# turn with the first, start-up and memory alike; the ratios are the first
+# game's to it. With TESSARINE_BENCH_BUS=session every program gets a session
+# bus of the benchmark's own, as on a desktop; by default there is none, as in
+# a bare X session.
 # Needs the build of bash tools/setup.sh test (the game and bench/'s
 # programs), GNU time, Xvfb, xdotool, sgt-puzzles and dbus-daemon.
 #   bench/startup.sh [start-up rounds] [memory rounds]
@@ -23,6 +27,7 @@ source "$(dirname "$0")/common.sh"
 startup_rounds=${1:-21}
 memory_rounds=${2:-3}
 game=$bench_build/tessarine
+other=${TESSARINE_BENCH_OTHER_GAME:+$(realpath "$TESSARINE_BENCH_OTHER_GAME")}
 
 # The median of column $1 of the standard input.
 median() {
@@ -30,8 +35,21 @@ median() {
     awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
 }
 
+# The first and the third quartile of column $1 of the standard input, the
+# medians of its lower and its upper half.
+quartiles() {
+  awk -v column="$1" '{ print $column }' | sort -n | awk '
+    function middle(from, to) { n = to - from + 1; return n % 2 ? v[from + (n - 1) / 2] : (v[from + n / 2 - 1] + v[from + n / 2]) / 2 }
+    { v[NR] = $1 }
+    END { half = int(NR / 2); print middle(1, half), middle(NR - half + 1, NR) }'
+}
+
 startup_game() {
   "$firstmap" "$(make_game_folder startup)" "$game"
+}
+
+startup_other() {
+  "$firstmap" "$(make_game_folder startup)" "$other"
 }
 
 startup_bare() {
@@ -170,6 +188,7 @@ barewindow=$(bench_program barewindow)
 firstmap=$(bench_program firstmap)
 mines=/usr/games/sgt-mines
 starters=(game bare mines_nogl mines)
+[[ -n $other ]] && starters=(game other bare mines_nogl mines)
 for starter in "${starters[@]}"; do
   "startup_$starter" >/dev/null
   : >"$bench_work/startup-$starter"
@@ -180,7 +199,8 @@ printf ' %18s' "${starters[@]/%/: mapped drawn}"
 echo
 for round in $(seq "$startup_rounds"); do
   # Each round starts the programs in another order.
-  order=("${starters[@]:round % 4}" "${starters[@]:0:round % 4}")
+  shift_by=$((round % ${#starters[@]}))
+  order=("${starters[@]:shift_by}" "${starters[@]:0:shift_by}")
   for starter in "${order[@]}"; do
     "startup_$starter" >>"$bench_work/startup-$starter"
   done
@@ -191,33 +211,56 @@ for round in $(seq "$startup_rounds"); do
   echo
 done
 
+# The memory of the game $1 over a session and once started, with the
+# machine's plug-ins and with its own alone, each in kB and appended to the
+# files named after $2.
+game_memory() {
+  local session start own
+  session=$(peak_rss "$(make_game_folder memory)" "$1" session)
+  start=$(peak_rss "$(make_game_folder memory)" "$1" start)
+  own=$(game_plugins_only peak_rss "$(make_game_folder memory)" "$1" start)
+  echo "$session" >>"$bench_work/memory-$2"
+  echo "$start" >>"$bench_work/memory-$2-start"
+  echo "$own" >>"$bench_work/memory-$2-start-own"
+  printf ' %14s %14s %14s' "$session" "$start" "$own"
+}
+
 if ((memory_rounds > 0)); then
-  printf '%-6s %14s %14s %14s %10s\n' round "session kB" "started kB" "own plug-ins" "bare kB"
+  printf '%-6s %14s %14s %14s' round "session kB" "started kB" "own plug-ins"
+  [[ -n $other ]] && printf ' %14s %14s %14s' "other session" "other started" "other own"
+  printf ' %10s\n' "bare kB"
 fi
 for round in $(seq "$memory_rounds"); do
-  game_kb=$(peak_rss "$(make_game_folder memory)" "$game" session)
-  start_kb=$(peak_rss "$(make_game_folder memory)" "$game" start)
-  own_kb=$(game_plugins_only peak_rss "$(make_game_folder memory)" "$game" start)
+  printf '%-6s' "$round"
+  game_memory "$game" game
+  [[ -n $other ]] && game_memory "$other" other
   bare_kb=$(peak_rss "$bench_work" "$barewindow" bare)
-  echo "$game_kb" >>"$bench_work/memory-game"
-  echo "$start_kb" >>"$bench_work/memory-start"
-  echo "$own_kb" >>"$bench_work/memory-start-own"
   echo "$bare_kb" >>"$bench_work/memory-bare"
-  printf '%-6s %14s %14s %14s %10s\n' "$round" "$game_kb" "$start_kb" "$own_kb" "$bare_kb"
+  printf ' %10s\n' "$bare_kb"
 done
 
 echo
 names=("" "window mapped" "first drawn")
 for column in 1 2; do
-  for reference in bare mines_nogl mines; do
+  for reference in "${starters[@]:1}"; do
     report_ratio "${names[column]} vs $reference" "$(median "$column" <"$bench_work/startup-game")" \
       "$(median "$column" <"$bench_work/startup-$reference")" ms
   done
+done
+echo
+echo "first drawn, ms: median, and first and third quartile"
+for starter in "${starters[@]}"; do
+  read -r first third <<<"$(quartiles 2 <"$bench_work/startup-$starter")"
+  printf '%-12s %8.1f   %8.1f %8.1f\n' "$starter" "$(median 2 <"$bench_work/startup-$starter")" "$first" "$third"
 done
 ((memory_rounds > 0)) || exit 0
 mebibytes() {
   median 1 <"$bench_work/memory-$1" | awk '{ print $1 / 1024 }'
 }
-report_ratio "peak RSS, game started" "$(mebibytes start)" "$(mebibytes bare)" MiB
-report_ratio "  own plug-ins only" "$(mebibytes start-own)" "$(mebibytes bare)" MiB
+report_ratio "peak RSS, game started" "$(mebibytes game-start)" "$(mebibytes bare)" MiB
+report_ratio "  own plug-ins only" "$(mebibytes game-start-own)" "$(mebibytes bare)" MiB
 report_ratio "peak RSS, session" "$(mebibytes game)" "$(mebibytes bare)" MiB
+[[ -n $other ]] || exit 0
+report_ratio "peak RSS, started vs other" "$(mebibytes game-start)" "$(mebibytes other-start)" MiB
+report_ratio "  own plug-ins only" "$(mebibytes game-start-own)" "$(mebibytes other-start-own)" MiB
+report_ratio "peak RSS, session vs other" "$(mebibytes game)" "$(mebibytes other)" MiB
