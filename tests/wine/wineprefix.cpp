@@ -62,6 +62,10 @@ QProcessEnvironment WinePrefix::environment() const
     environment.insert(QStringLiteral("WINEPREFIX"), folder());
     environment.insert(QStringLiteral("HOME"), QDir(root.path()).filePath(QStringLiteral("home")));
     environment.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all"));
+    // Wine speaks, and names files and reads command lines, in the language
+    // and the encoding of the Unix locale: one that holds Chinese names,
+    // whatever the caller's.
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     // No Mono and Gecko set-up dialogs, and no menu entries in the home folder for Start-menu shortcuts.
     environment.insert(QStringLiteral("WINEDLLOVERRIDES"), QStringLiteral("mscoree,mshtml,winemenubuilder.exe=d"));
     environment.insert(added);
