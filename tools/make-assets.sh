@@ -71,10 +71,22 @@ make_icon() {
   im "$canvas" -strip -depth 8 -compress none "ico:$destination"
 }
 
+# make_board_icon DESTINATION: the game's icon drawn at each size Windows shows
+# it at, largest first, in one Windows icon, uncompressed like make_icon's.
+make_board_icon() {
+  local size frames=()
+  for size in "${WINDOWS_ICON_SIZES[@]}"; do
+    board_icon "$size" "$WORK/icon-$size.miff"
+    frames+=("$WORK/icon-$size.miff")
+  done
+  im "${frames[@]}" -strip -depth 8 -compress none "ico:$1"
+}
+
 make_symbols() {
   make_picture sound_on_picture "$PICTURES/声音开1.png"
   make_picture sound_off_picture "$PICTURES/声音关1.png"
-  make_icon board_icon "$ICONS/icon.ico"
+  make_board_icon "$ICONS/icon.ico"
+  bash "$ROOT/packaging/linux/make-icons.sh"
   make_icon star_icon "$ICONS/icon1.ico"
   make_picture center_dot_board "$TUTORIAL/${TUTORIAL_PICTURES[0]}"
   make_picture clicked_board "$TUTORIAL/${TUTORIAL_PICTURES[1]}"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Checks the Windows packages. The installer asks Windows for no administrator
-# rights. The program folder in the zip is as a player's Windows would load
+# rights and shows the game's icon. The icon holds a picture for each size
+# Windows shows it at, the same pictures as the Linux desktop icons of those
+# sizes. The program folder in the zip is as a player's Windows would load
 # it: the game is a 64-bit GUI program with its icon and version information;
 # every DLL that a shipped executable or DLL imports is shipped or part of
 # Windows; every DLL shipped beside the game is imported by something or is
@@ -44,10 +46,31 @@ wrestool -x --raw --type=24 "$installer" | grep -q 'level="asInvoker"' \
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-(cd "$work" && "$cmake" -E tar xf "$zip")
+mkdir "$work/icons" "$work/icons/frames" "$work/zip"
+
+# The icon: a 32-bit picture for each size Windows shows it at, in the game,
+# in the installer, and as the Linux desktop icons of the sizes both have.
+icon=$source/resources/image/icon.ico
+icon_sizes="16 20 24 32 40 48 64 256"
+sizes() { # ICO: the sizes of its pictures, from the smallest, each 32-bit
+  icotool -l "$1" | awk '$2 == "--index=" NR && $5 == "--bit-depth=32" {
+    w = substr($3, 9); h = substr($4, 10); if (w == h) print w; else print "not square" }' | sort -n | tr '\n' ' ' | sed 's/ $//'
+}
+[[ $(sizes "$icon") == "$icon_sizes" ]] || fail "$icon holds the sizes $(sizes "$icon"), not $icon_sizes"
+wrestool -x --type=14 -o "$work/icons/installer.ico" "$installer" || fail "the installer has no icon"
+[[ $(sizes "$work/icons/installer.ico") == "$icon_sizes" ]] || fail "the installer's icon holds the sizes $(sizes "$work/icons/installer.ico"), not $icon_sizes"
+icotool -x -o "$work/icons/frames" "$icon"
+for png in "$work"/icons/frames/*.png; do
+  size=$(identify -format %w "$png")
+  linux=$source/packaging/linux/icons/${size}x$size/tessarine.png
+  [[ -f $linux ]] || continue
+  cmp -s <(convert "$png" -depth 8 rgba:-) <(convert "$linux" -depth 8 rgba:-) \
+    || fail "the Linux icon of $size pixels is not the picture of that size in $icon"
+done
+(cd "$work/zip" && "$cmake" -E tar xf "$zip")
 top=tessarine-$version-win64
-[[ $(ls "$work") == "$top" ]] || { echo "FAIL: the zip holds $(ls "$work" | tr '\n' ' ')instead of the one folder $top"; exit 1; }
-folder=$work/$top
+[[ $(ls "$work/zip") == "$top" ]] || { echo "FAIL: the zip holds $(ls "$work/zip" | tr '\n' ' ')instead of the one folder $top"; exit 1; }
+folder=$work/zip/$top
 cd "$folder"
 
 lower() { tr '[:upper:]' '[:lower:]'; }
@@ -66,11 +89,16 @@ headers=$("$objdump" -p tessarine.exe)
 grep -q 'file format pei-x86-64' <<<"$headers" || fail "tessarine.exe is no 64-bit Windows program"
 grep -qP '^Subsystem\s+00000002\s+\(Windows GUI\)' <<<"$headers" || fail "tessarine.exe is not a GUI program"
 
-# The icon: the one picture of icon.ico, after its 6-byte header and 16-byte directory entry.
-icon=$source/resources/image/icon.ico
-[[ $(od -An -tu2 -j4 -N2 "$icon" | tr -d ' ') == 1 ]] || fail "$icon is expected to hold one picture"
-wrestool -x --raw --type=3 tessarine.exe >"$work/icon.bin" || fail "tessarine.exe has no icon"
-cmp -s "$work/icon.bin" <(tail -c +23 "$icon") || fail "the icon of tessarine.exe is not resources/image/icon.ico"
+# Its icon is resources/image/icon.ico, picture for picture: the icon's
+# directory entry n (16 bytes each, after a 6-byte header) gives the size and
+# the place in the file of picture n, which is the game's icon resource n.
+count=$(od -An -tu2 -j4 -N2 "$icon" | tr -d ' ')
+[[ $(wrestool -l --type=3 tessarine.exe | wc -l) == "$count" ]] || fail "tessarine.exe does not hold the $count pictures of $icon"
+for ((n = 1; n <= count; n++)); do
+  read -r bytes offset < <(od -An -tu4 -j$((6 + 16 * (n - 1) + 8)) -N8 "$icon")
+  cmp -s <(wrestool -x --raw --type=3 --name=$n tessarine.exe) <(tail -c +$((offset + 1)) "$icon" | head -c "$bytes") \
+    || fail "picture $n of tessarine.exe's icon is not picture $n of $icon"
+done
 
 # The version information, as windres writes it back as a resource script:
 # a string beyond ASCII as a wide one, its other characters as \ooo up to

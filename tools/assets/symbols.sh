@@ -43,13 +43,57 @@ board_cells() {
   }'
 }
 
-board_icon() { # out: 256 x 256, the cross pattern on a rounded square
-  im -size 256x256 xc:none \
-    \( -size 256x256 gradient:'#6d9ad8-#3f66a8' \
-       \( -size 256x256 xc:black -fill white -draw "roundrectangle 6,6 249,249 44,44" \) \
+# The game's icon: the cross pattern of a 5 x 5 board on a blue rounded
+# square, drawn for each size it is shown at, so that every square and gap
+# falls on whole pixels. For each size: the clear margin, the blue rim, the
+# board's padding, the cell, the extra pixel of the middle row and column,
+# the gap between cells; size = 2 (margin + rim + padding) + 5 cell + extra + 4 gap.
+ICON_LAYOUTS=(
+  "16 0 1 0 2 0 1"
+  "20 0 2 1 2 0 1"
+  "22 0 1 0 3 1 1"
+  "24 0 1 1 3 1 1"
+  "32 1 2 1 4 0 1"
+  "40 0 2 1 6 0 1"
+  "48 1 2 2 6 0 2"
+  "64 2 3 3 8 0 2"
+  "128 3 6 4 17 1 4"
+  "256 6 11 9 35 1 7"
+)
+# The sizes of the Windows icon; the Linux icons take the hicolor sizes.
+WINDOWS_ICON_SIZES=(256 64 48 40 32 24 20 16)
+
+board_icon() { # size out
+  local size=$1 out=$2 layout
+  for layout in "${ICON_LAYOUTS[@]}"; do
+    [[ ${layout%% *} == "$size" ]] && break
+    layout=
+  done
+  [[ -n $layout ]] || { echo "make-assets: no icon layout for $size pixels" >&2; return 1; }
+  local shapes
+  shapes=$(awk -v layout="$layout" 'BEGIN {
+    split(layout, l, " "); size = l[1]; margin = l[2]; rim = l[3]; pad = l[4]; cell = l[5]; extra = l[6]; gap = l[7]
+    if (2 * (margin + rim + pad) + 5 * cell + extra + 4 * gap != size) { print "bad layout " layout > "/dev/stderr"; exit 1 }
+    last = size - 1 - margin; outer = int(size * 44 / 256 + 0.5)
+    board = margin + rim; inner = int(size * 14 / 256 + 0.5)
+    printf "%d,%d %d,%d %d,%d\n", margin, margin, last, last, outer, outer
+    printf "fill #24385c roundrectangle %d,%d %d,%d %d,%d ", board, board, size - 1 - board, size - 1 - board, inner, inner
+    for (i = 0; i < 5; i++) {
+      w[i] = cell + (i == 2 ? extra : 0)
+      at[i] = (i ? at[i - 1] + w[i - 1] + gap : board + pad)
+    }
+    for (row = 0; row < 5; row++) for (col = 0; col < 5; col++) {
+      dark = (row == 2 && col >= 1 && col <= 3) || (col == 2 && row >= 1 && row <= 3)
+      printf "fill %s rectangle %d,%d %d,%d ", dark ? "black" : "white", at[col], at[row], at[col] + w[col] - 1, at[row] + w[row] - 1
+    }
+    print ""
+  }') || return 1
+  local square=${shapes%%$'\n'*} board=${shapes#*$'\n'}
+  im -size "${size}x$size" xc:none \
+    \( -size "${size}x$size" gradient:'#6d9ad8-#3f66a8' \
+       \( -size "${size}x$size" xc:black -fill white -draw "roundrectangle $square" \) \
        -alpha off -compose copy_opacity -composite \) -compose over -composite \
-    -fill "#24385c" -draw "roundrectangle 18,18 238,238 14,14" \
-    -draw "$(board_cells 35 7 27 27 1)" "$1"
+    -draw "$board" "$out"
 }
 
 star_icon() { # out: 32 x 32, a gold star, drawn large and scaled down
