@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Checks the Windows packages. The installer asks Windows for no administrator
-# rights and shows the game's icon. The icon holds a picture for each size
-# Windows shows it at, the same pictures as the Linux desktop icons of those
-# sizes. The program folder in the zip is as a player's Windows would load
-# it: the game is a 64-bit GUI program with its icon and version information;
+# rights, and shows the game's icon and version information. The icon holds a
+# picture for each size Windows shows it at, the same pictures as the Linux
+# desktop icons of those sizes. The program folder in the zip is as a
+# player's Windows would load it: the game is a 64-bit GUI program with its
+# icon, version information and application manifest;
 # every DLL that a shipped executable or DLL imports is shipped or part of
 # Windows; every DLL shipped beside the game is imported by something or is
 # the music module the game loads, and
@@ -12,13 +13,13 @@
 # licence texts and the note of where its source comes from are there. No
 # program or DLL carries debug sections, and all files bear one date.
 # Run by CTest (label package):
-#   packaging/windows/check-package.sh CMAKE OBJDUMP WINDRES INSTALLER ZIP SOURCE_DIR VERSION DISPLAY_NAME MODULE TRACK...
+#   packaging/windows/check-package.sh CMAKE OBJDUMP WINDRES INSTALLER ZIP SOURCE_DIR VERSION DISPLAY_NAME VENDOR COPYRIGHT MODULE TRACK...
 # where MODULE is the file name of the music module and each TRACK is a track
 # the game plays, both relative to the program folder.
 set -euo pipefail
 
-cmake=$1 objdump=$2 windres=$3 installer=$4 zip=$5 source=$6 version=$7 display_name=$8 module=$9
-shift 9
+cmake=$1 objdump=$2 windres=$3 installer=$4 zip=$5 source=$6 version=$7 display_name=$8 vendor=$9 copyright=${10} module=${11}
+shift 11
 tracks=("$@")
 export LC_ALL=C.UTF-8
 
@@ -47,6 +48,8 @@ wrestool -x --raw --type=24 "$installer" | grep -q 'level="asInvoker"' \
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/icons" "$work/icons/frames" "$work/zip"
+check_version=$(dirname "$(readlink -f "$0")")/check-version.sh
+"$check_version" "$windres" "$installer" "$version" "$display_name" "$vendor" "$copyright" || fail "the installer's version information"
 
 # The icon: a 32-bit picture for each size Windows shows it at, in the game,
 # in the installer, and as the Linux desktop icons of the sizes both have.
@@ -100,34 +103,23 @@ for ((n = 1; n <= count; n++)); do
     || fail "picture $n of tessarine.exe's icon is not picture $n of $icon"
 done
 
-# The version information, as windres writes it back as a resource script:
-# a string beyond ASCII as a wide one, its other characters as \ooo up to
-# 255 and as \xhhhh above.
-written() {
-  local text=$1 out='' char code i wide=''
-  for ((i = 0; i < ${#text}; i++)); do
-    char=${text:i:1}
-    printf -v code '%d' "'$char"
-    if ((code < 128)); then
-      out+=$char
-    else
-      wide=L
-      if ((code < 256)); then printf -v char '\\%o' "$code"; else printf -v char '\\x%x' "$code"; fi
-      out+=$char
-    fi
-  done
-  printf '%s"%s"' "$wide" "$out"
-}
-resources=$("$windres" -i tessarine.exe -O rc 2>/dev/null) || fail "windres cannot read the resources of tessarine.exe"
-IFS=. read -r major minor patch <<<"$version"
-grep -qF " FILEVERSION $major, $minor, $patch, 0" <<<"$resources" || fail "FILEVERSION is not $version"
-grep -qF " PRODUCTVERSION $major, $minor, $patch, 0" <<<"$resources" || fail "PRODUCTVERSION is not $version"
-for value in "ProductName:$display_name" "FileDescription:$display_name" "FileVersion:$version" \
-             "ProductVersion:$version" "OriginalFilename:tessarine.exe"; do
-  name=${value%%:*}
-  expected="VALUE \"$name\", $(written "${value#*:}")"
-  grep -qF "$expected" <<<"$resources" || fail "no version value $expected"
+# Its version information, and its manifest: the Windows versions it is made
+# for (7, 8, 8.1, 10 and 11), the common controls of version 6, the rights of
+# the player who starts it, and the DPI awareness that Qt 5.15 sets when it
+# starts: per monitor from Windows 8.1 on, of the system before.
+"$check_version" "$windres" tessarine.exe "$version" "$display_name" "$vendor" "$copyright" || fail "the version information of tessarine.exe"
+manifest=$(wrestool -x --raw --type=24 --name=1 tessarine.exe | tr -s ' \n' ' ') || true
+[[ -n $manifest ]] || fail "tessarine.exe has no application manifest"
+has() { grep -qF -- "$1" <<<"$manifest" || fail "the manifest of tessarine.exe has no $1"; }
+has '<assemblyIdentity type="win32" name="Tessarine" version="'"$version"'.0" processorArchitecture="amd64"/>'
+for os in 35138b9a-5d96-4fbd-8e2d-a2440225f93a 4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38 \
+          1f676c76-80e1-4239-95bb-83d0f6d0da78 8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a; do
+  has "<supportedOS Id=\"{$os}\"/>"
 done
+has 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"'
+has '<requestedExecutionLevel level="asInvoker" uiAccess="false"/>'
+has '<dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">true/pm</dpiAware>'
+has '<dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">PerMonitor</dpiAwareness>'
 
 # The packages are lean and made the same way each time: no program or DLL
 # carries debug sections, and every file bears one date, that of the commit.

@@ -17,17 +17,22 @@
 set(TESSARINE_DISPLAY_NAME "黑白方块 Tessarine")
 set(TESSARINE_VENDOR "Tessarine developers")
 set(TESSARINE_DESCRIPTION "点击一个格子，它和上下左右的格子都会反色；把所有格子都变成白色就赢了")
+set(TESSARINE_DESCRIPTION_ENGLISH "Click a square and it and the squares above, below, left and right of it change colour; turn every square white to win")
+set(TESSARINE_COPYRIGHT "© ${TESSARINE_VENDOR}")
 set(TESSARINE_ICON ${PROJECT_SOURCE_DIR}/resources/image/icon.ico)
 # The named mutex a running game holds (app/startup/runningmark_windows.cpp), which
 # the installer and the uninstaller look for.
 set(TESSARINE_RUNNING_MARK Tessarine.Running)
 target_compile_definitions(tessarine_startup PRIVATE TESSARINE_RUNNING_MARK=L"${TESSARINE_RUNNING_MARK}")
 
-# The icon and the version information.
+# The icon, the version information and the application manifest. The
+# installer and the uninstaller show the same version information.
 enable_language(RC)
+set(TESSARINE_MANIFEST ${CMAKE_CURRENT_BINARY_DIR}/generated/tessarine.manifest)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/tessarine.manifest.in ${TESSARINE_MANIFEST} @ONLY)
 set(resource_script ${CMAKE_CURRENT_BINARY_DIR}/generated/tessarine.rc)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/tessarine.rc.in ${resource_script} @ONLY)
-set_source_files_properties(${resource_script} PROPERTIES OBJECT_DEPENDS ${TESSARINE_ICON})
+set_source_files_properties(${resource_script} PROPERTIES OBJECT_DEPENDS "${TESSARINE_ICON};${TESSARINE_MANIFEST}")
 target_sources(tessarine PRIVATE ${resource_script})
 
 # Qt: the libraries the game links, Network because Multimedia links it, and
@@ -116,6 +121,8 @@ set(CPACK_PACKAGE_VENDOR ${TESSARINE_VENDOR})
 set(TESSARINE_PACKAGE_NAME tessarine-${PROJECT_VERSION}-win64)
 set(CPACK_PACKAGE_FILE_NAME ${TESSARINE_PACKAGE_NAME})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${TESSARINE_DESCRIPTION})
+set(CPACK_TESSARINE_DESCRIPTION_ENGLISH ${TESSARINE_DESCRIPTION_ENGLISH})
+set(CPACK_TESSARINE_COPYRIGHT ${TESSARINE_COPYRIGHT})
 set(CPACK_NSIS_DISPLAY_NAME ${TESSARINE_DISPLAY_NAME})
 set(CPACK_NSIS_MUI_ICON ${TESSARINE_ICON})
 set(CPACK_NSIS_MUI_WELCOMEFINISHPAGE_BITMAP ${CMAKE_CURRENT_LIST_DIR}/sidebar.bmp)

@@ -34,7 +34,8 @@ endif()
 add_test(NAME package_contents
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/check-package.sh
           ${CMAKE_COMMAND} ${CMAKE_OBJDUMP} ${CMAKE_RC_COMPILER} ${windows_installer} ${windows_zip} ${PROJECT_SOURCE_DIR}
-          ${PROJECT_VERSION} ${TESSARINE_DISPLAY_NAME} $<TARGET_FILE_NAME:tessarine_music> ${shipped_track_names})
+          ${PROJECT_VERSION} ${TESSARINE_DISPLAY_NAME} ${TESSARINE_VENDOR} ${TESSARINE_COPYRIGHT}
+          $<TARGET_FILE_NAME:tessarine_music> ${shipped_track_names})
 set_tests_properties(package_contents PROPERTIES LABELS package TIMEOUT 120)
 
 # The end-to-end drivers are programs of this machine, not of Windows: they
@@ -59,6 +60,8 @@ ExternalProject_Add(wine_drivers
              -DTESSARINE_VERSION=${PROJECT_VERSION}
              -DTESSARINE_DISPLAY_NAME=${TESSARINE_DISPLAY_NAME}
              -DTESSARINE_VENDOR=${TESSARINE_VENDOR}
+             -DTESSARINE_COPYRIGHT=${TESSARINE_COPYRIGHT}
+             -DTESSARINE_WINDRES=${CMAKE_RC_COMPILER}
              -DTESSARINE_WINDOWLIST=$<TARGET_FILE:wine_windowlist>
   DEPENDS wine_windowlist
   INSTALL_COMMAND ""

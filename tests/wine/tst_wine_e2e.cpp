@@ -5,8 +5,8 @@
 // the screen shows and its best time lands in the player's game folder, the
 // tutorial shows its pictures, the installed first track is the open one and
 // is heard on a sound server of the test's own, the game loads every DLL it
-// ships and no other, and the uninstaller removes the program and keeps the
-// best times. The steps run in order on one installation.
+// ships and no other, and the uninstaller, which carries the game's version
+// information, removes the program and keeps the best times. The steps run in order on one installation.
 
 #include "desktop.h"
 #include "gamewindows.h"
@@ -63,6 +63,7 @@ private slots:
     void musicIsHeardOnTheSoundServer();
     void gameLoadsEveryShippedDllAndNoOther();
     void closingTheWindowEndsTheGame();
+    void uninstallerCarriesTheVersionInformation();
     void uninstallerKeepsTheBestTimes();
 
 private:
@@ -335,6 +336,22 @@ void TestWine::closingTheWindowEndsTheGame()
     int exitcode = -1;
     QVERIFY2(game->waitforexit(&exitcode), "the game goes on, or crashed");
     QCOMPARE(exitcode, 0);
+}
+
+// The uninstaller exists only once the installer has written it.
+void TestWine::uninstallerCarriesTheVersionInformation()
+{
+    QProcess check;
+    check.setProcessChannelMode(QProcess::MergedChannels);
+    check.start(QStringLiteral(WINE_CHECK_VERSION),
+                {QStringLiteral(WINE_WINDRES), prefix.unixpath(installation.programfolder() + QStringLiteral("\\uninstall.exe")),
+                 QStringLiteral(WINE_VERSION), QStringLiteral(WINE_DISPLAY_NAME), QStringLiteral(WINE_VENDOR), QStringLiteral(WINE_COPYRIGHT)});
+    if (!check.waitForFinished(windowmsecs)) {
+        check.kill();
+        check.waitForFinished();
+        QFAIL("the check of the version information does not end");
+    }
+    QVERIFY2(check.exitStatus() == QProcess::NormalExit && check.exitCode() == 0, check.readAll().constData());
 }
 
 void TestWine::uninstallerKeepsTheBestTimes()
