@@ -46,6 +46,10 @@ set_tests_properties(package_contents PROPERTIES LABELS package TIMEOUT 120)
 add_executable(wine_windowlist ${PROJECT_SOURCE_DIR}/tests/wine/windowlist.cpp)
 target_link_options(wine_windowlist PRIVATE -static)
 target_link_libraries(wine_windowlist PRIVATE tessarine_warnings)
+# Another: lists the visible windows with the texts of their controls.
+add_executable(wine_windowtexts ${PROJECT_SOURCE_DIR}/tests/wine/windowtexts.cpp)
+target_link_options(wine_windowtexts PRIVATE -static)
+target_link_libraries(wine_windowtexts PRIVATE tessarine_warnings)
 
 include(ExternalProject)
 ExternalProject_Add(wine_drivers
@@ -63,7 +67,8 @@ ExternalProject_Add(wine_drivers
              -DTESSARINE_COPYRIGHT=${TESSARINE_COPYRIGHT}
              -DTESSARINE_WINDRES=${CMAKE_RC_COMPILER}
              -DTESSARINE_WINDOWLIST=$<TARGET_FILE:wine_windowlist>
-  DEPENDS wine_windowlist
+             -DTESSARINE_WINDOWTEXTS=$<TARGET_FILE:wine_windowtexts>
+  DEPENDS wine_windowlist wine_windowtexts
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON)
 add_test(NAME wine_e2e COMMAND ${CMAKE_BINARY_DIR}/tests/wine/tst_wine_e2e)

@@ -34,6 +34,11 @@ QString Installation::shortcut() const
     return appdata + QStringLiteral("\\Microsoft\\Windows\\Start Menu\\Programs\\") + QStringLiteral(WINE_DISPLAY_NAME) + QStringLiteral(".lnk");
 }
 
+QString windowspath(const QString &unixpath)
+{
+    return QStringLiteral("Z:") + QDir::toNativeSeparators(unixpath).replace(QLatin1Char('/'), QLatin1Char('\\'));
+}
+
 QMap<QString, QByteArray> filesbeneath(const QString &folder)
 {
     QMap<QString, QByteArray> files;

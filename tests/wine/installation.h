@@ -29,6 +29,9 @@ private:
     QString appdata;
 };
 
+// A path of this machine as Wine's Windows programs see it, on drive Z:.
+QString windowspath(const QString &unixpath);
+
 // The files beneath a folder, as paths relative to it, with the digests of their contents.
 QMap<QString, QByteArray> filesbeneath(const QString &folder);
 

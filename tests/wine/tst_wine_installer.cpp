@@ -5,8 +5,10 @@
 // changes a thing, silently or not; the interactive installer walks the
 // player through its welcome, licence, progress and finish pages with their
 // pictures, starts the game from the finish page, and speaks the language of
-// Windows; the uninstaller run the ordinary way asks too. The steps run in
-// order on one installation.
+// Windows, and names on its licence page the button that is there; the
+// uninstaller run the ordinary way asks too; a reinstall goes where the game
+// already is, unless /D= says another folder, and then leaves one copy there.
+// The steps run in order on one installation.
 
 #include "desktop.h"
 #include "gamewindows.h"
@@ -28,6 +30,13 @@
 namespace {
 
 const QString besttime = QStringLiteral("00:00:09:876");
+const QString appsentries = QStringLiteral("HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall");
+
+// What a button says, without the & that marks its access key.
+QString shown(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
 
 // Whether the picture appears somewhere on the screen exactly as it is.
 bool shows(const QImage &screen, const QImage &picture)
@@ -65,10 +74,18 @@ private slots:
     void uninstallerAsksThePlayerToCloseTheGame();
     void installerSpeaksTheLanguageOfWindows_data();
     void installerSpeaksTheLanguageOfWindows();
+    void licencePageNamesTheButtonThatIsThere_data();
+    void licencePageNamesTheButtonThatIsThere();
+    void reinstallGoesWhereTheGameIs();
+    void installingElsewhereMovesTheGame();
 
 private:
     QString programpath(const QString &file) const { return prefix.unixpath(installation.programfolder() + QLatin1Char('\\') + file); }
     QString quietuninstaller();
+    QStringList installedfolders();
+    bool installsilently(const QString &folder = QString());
+    void verifyinstalledin(const QString &folder);
+    QMap<int, QString> controls(const QString &caption, const QString &type);
 
     bool startgame();
     bool closegame();
@@ -103,6 +120,11 @@ void TestWineInstaller::cleanup()
 {
     if (!QTest::currentTestFailed())
         return;
+    // A wizard left open would keep the prefix busy for the steps that follow.
+    if (installer.state() != QProcess::NotRunning) {
+        installer.kill();
+        installer.waitForFinished();
+    }
     qInfo().noquote() << "The last screenshots are in" << keepfailure(desktop, QStringLiteral(E2E_FAILURE_DIR));
 }
 
@@ -277,6 +299,144 @@ void TestWineInstaller::installerSpeaksTheLanguageOfWindows()
     QVERIFY2(wizard.isValid(), qPrintable(QStringLiteral("no window named ") + caption));
     QVERIFY(desktop.run(QStringLiteral(E2E_CLOSEWINDOW), {wizard.id}));
     QVERIFY(installer.waitForFinished(windowmsecs));
+}
+
+void TestWineInstaller::licencePageNamesTheButtonThatIsThere_data()
+{
+    installerSpeaksTheLanguageOfWindows_data();
+}
+
+// The licence page's help line (control 1006) names the button that accepts
+// the licence: control 1, the wizard's button that goes on.
+void TestWineInstaller::licencePageNamesTheButtonThatIsThere()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, caption);
+    startinstaller(language);
+    const XWindow wizard = waitforinstallerwindow(caption);
+    QVERIFY2(wizard.isValid(), qPrintable(QStringLiteral("no window named ") + caption));
+    QString next;
+    QVERIFY2(waitfor([&] { next = controls(caption, QStringLiteral("Button")).value(1); return !next.isEmpty(); }, windowmsecs),
+             "no button that goes on");
+    desktop.focus(wizard);
+    desktop.keys({QStringLiteral("Return")});
+    QString agree;
+    QString helpline;
+    QVERIFY2(waitfor([&] {
+        agree = controls(caption, QStringLiteral("Button")).value(1);
+        helpline = controls(caption, QStringLiteral("Static")).value(1006);
+        return !agree.isEmpty() && agree != next && !helpline.isEmpty();
+    }, windowmsecs), "no licence page");
+    QVERIFY2(helpline.contains(shown(agree)), qPrintable(helpline + QStringLiteral(" does not name ") + shown(agree)));
+    QVERIFY(desktop.run(QStringLiteral(E2E_CLOSEWINDOW), {wizard.id}));
+    QVERIFY(installer.waitForFinished(windowmsecs));
+}
+
+// Installed in a folder of the player's choice, the game stays there when the
+// installer runs again without one.
+void TestWineInstaller::reinstallGoesWhereTheGameIs()
+{
+    const QString chosen = QStringLiteral("C:\\游戏 文件\\Tessarine");
+    const QString record = prefix.unixpath(installation.gamefolder() + QStringLiteral("\\record4.txt"));
+    QVERIFY(putfile(record, besttime.toUtf8()));
+    QCOMPARE(installedfolders(), QStringList{installation.programfolder()});
+
+    QVERIFY2(installsilently(chosen), "the installer failed");
+    verifyinstalledin(chosen);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(!QFileInfo::exists(prefix.unixpath(installation.programfolder())), "the copy in the default folder stays");
+
+    QVERIFY2(installsilently(), "the installer failed");
+    verifyinstalledin(chosen);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(!QFileInfo::exists(prefix.unixpath(installation.programfolder())), "a second copy in the default folder");
+    QCOMPARE(filetext(record), besttime);
+}
+
+// Given another folder, the installer moves the game there: the copy it
+// replaces goes with its folder, and the uninstaller removes the new one.
+void TestWineInstaller::installingElsewhereMovesTheGame()
+{
+    const QString previous = QStringLiteral("C:\\游戏 文件\\Tessarine");
+    const QString chosen = QStringLiteral("C:\\其他 游戏\\黑白 方块");
+    QCOMPARE(installedfolders(), QStringList{previous});
+    QVERIFY2(installsilently(chosen), "the installer failed");
+    verifyinstalledin(chosen);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(!QFileInfo::exists(prefix.unixpath(previous)), "the folder of the copy replaced stays");
+    QCOMPARE(filetext(prefix.unixpath(installation.gamefolder() + QStringLiteral("\\record4.txt"))), besttime);
+
+    const QString quiet = quietuninstaller();
+    QVERIFY2(prefix.run(QProcess::splitCommand(quiet)) && prefix.waitidle(), qPrintable(quiet));
+    QVERIFY(!QFileInfo::exists(prefix.unixpath(chosen)));
+    QVERIFY(installedfolders().isEmpty());
+}
+
+// The folders that the player's Apps entries of the game name.
+QStringList TestWineInstaller::installedfolders()
+{
+    QStringList folders;
+    for (const QString &key : prefix.registrysubkeys(appsentries)) {
+        const QMap<QString, QString> entry = prefix.registrykey(key);
+        if (entry.value(QStringLiteral("DisplayName")) == QStringLiteral(WINE_DISPLAY_NAME))
+            folders.append(entry.value(QStringLiteral("InstallLocation")));
+    }
+    return folders;
+}
+
+// The command line as a player types it: /D= last and unquoted, spaces and
+// all. Wine would quote an argument with spaces, which the installer does not
+// take, so the line goes to cmd word by word, which Wine joins with single
+// spaces and cmd runs as it is, from a name for the installer without spaces.
+bool TestWineInstaller::installsilently(const QString &folder)
+{
+    const QString setup = QStringLiteral("C:\\tessarine-setup.exe");
+    if (!QFileInfo::exists(prefix.unixpath(setup)) && !QFile::link(QStringLiteral(WINE_INSTALLER), prefix.unixpath(setup)))
+        return false;
+    QStringList commandline{QStringLiteral("cmd"), QStringLiteral("/c"), setup, QStringLiteral("/S")};
+    if (!folder.isEmpty())
+        commandline.append((QStringLiteral("/D=") + folder).split(QLatin1Char(' ')));
+    return prefix.run(commandline) && prefix.waitidle();
+}
+
+// The zip's files and the uninstaller in the folder, the only one that an
+// Apps entry names, and the entry's commands and icon lead there.
+void TestWineInstaller::verifyinstalledin(const QString &folder)
+{
+    QMap<QString, QByteArray> installed = filesbeneath(prefix.unixpath(folder));
+    QVERIFY2(installed.remove(QStringLiteral("uninstall.exe")) == 1, qPrintable(QStringLiteral("no uninstaller in ") + folder));
+    QCOMPARE(installed.keys(), zipfiles.keys());
+    for (auto file = zipfiles.cbegin(); file != zipfiles.cend(); ++file)
+        QVERIFY2(installed.value(file.key()) == file.value(), qPrintable(file.key()));
+    QCOMPARE(installedfolders(), QStringList{folder});
+    const QMap<QString, QString> entry = prefix.registrykey(QStringLiteral("HKCU\\") + uninstallkey);
+    QCOMPARE(entry.value(QStringLiteral("UninstallString")), QLatin1Char('"') + folder + QStringLiteral("\\uninstall.exe\""));
+    QCOMPARE(entry.value(QStringLiteral("DisplayIcon")), folder + QStringLiteral("\\tessarine.exe,0"));
+    QVERIFY(QFileInfo(prefix.unixpath(installation.shortcut())).isFile());
+}
+
+// The visible controls of that class in the window of that caption, by their
+// identifiers, with their texts, as wine_windowtexts lists them.
+QMap<int, QString> TestWineInstaller::controls(const QString &caption, const QString &type)
+{
+    QByteArray listed;
+    QMap<int, QString> found;
+    if (!prefix.run({windowspath(QStringLiteral(WINE_WINDOWTEXTS))}, &listed))
+        return found;
+    bool inside = false;
+    for (QByteArray line : listed.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        const QStringList fields = QString::fromUtf8(line).split(QLatin1Char('\t'));
+        if (fields.first() == QLatin1String("window"))
+            inside = fields.size() == 2 && fields[1].trimmed() == caption;   // NSIS ends its captions with a space
+        else if (inside && fields.size() == 4 && fields[2] == type)
+            found.insert(fields[1].toInt(), QString(fields[3]).replace(QLatin1String("\\n"), QLatin1String("\n")));
+    }
+    return found;
 }
 
 QString TestWineInstaller::quietuninstaller()

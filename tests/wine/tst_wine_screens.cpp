@@ -28,11 +28,6 @@ namespace {
 
 constexpr unsigned long appwindow = 0x40000;   // WS_EX_APPWINDOW
 
-QString windowspath(const QString &unixpath)
-{
-    return QStringLiteral("Z:") + QDir::toNativeSeparators(unixpath).replace(QLatin1Char('/'), QLatin1Char('\\'));
-}
-
 // One visible top-level window as the Windows side lists it.
 struct Win32Window
 {

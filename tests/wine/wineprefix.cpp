@@ -85,13 +85,22 @@ bool WinePrefix::create()
 
 bool WinePrefix::run(const QStringList &commandline, QString *output)
 {
+    QByteArray bytes;
+    const bool ran = run(commandline, &bytes);
+    if (output)
+        *output = QString::fromLocal8Bit(bytes);
+    return ran;
+}
+
+bool WinePrefix::run(const QStringList &commandline, QByteArray *output)
+{
     QProcess process;
     process.setProcessEnvironment(environment());
     process.setStandardErrorFile(QProcess::nullDevice());
     process.start(QStringLiteral("wine"), commandline);
     const bool ran = finished(process);
     if (output)
-        *output = QString::fromLocal8Bit(process.readAllStandardOutput());
+        *output = process.readAllStandardOutput();
     return ran;
 }
 
@@ -121,20 +130,26 @@ QString WinePrefix::variable(const QString &name)
     return output.trimmed();
 }
 
-// reg export writes the key as a .reg file in UTF-16, one "name"=value a line.
-QMap<QString, QString> WinePrefix::registrykey(const QString &key)
+// reg export writes the key as a .reg file in UTF-16: a line "[key]" for it
+// and for each key beneath it, then one "name"=value a line.
+QString WinePrefix::exportkey(const QString &key)
 {
-    QMap<QString, QString> values;
     const QString exported = QDir(root.path()).filePath(QStringLiteral("exported.reg"));
     QFile::remove(exported);
     QString unused;
     if (!run({QStringLiteral("reg"), QStringLiteral("export"), key, QStringLiteral("Z:") + exported, QStringLiteral("/y")}, &unused))
-        return values;
+        return QString();
     QFile file(exported);
     if (!file.open(QIODevice::ReadOnly))
-        return values;
+        return QString();
     const QByteArray bytes = file.readAll();
-    const QString text = QString::fromUtf16(reinterpret_cast<const ushort *>(bytes.constData()), bytes.size() / 2);
+    return QString::fromUtf16(reinterpret_cast<const ushort *>(bytes.constData()), bytes.size() / 2);
+}
+
+QMap<QString, QString> WinePrefix::registrykey(const QString &key)
+{
+    QMap<QString, QString> values;
+    const QString text = exportkey(key);
     static const QRegularExpression line(QStringLiteral("^\"((?:[^\"\\\\]|\\\\.)*)\"=(\"(?:[^\"\\\\]|\\\\.)*\"|dword:[0-9a-f]{8})\\r?$"),
                                          QRegularExpression::MultilineOption);
     for (QRegularExpressionMatchIterator found = line.globalMatch(text); found.hasNext();) {
@@ -142,4 +157,18 @@ QMap<QString, QString> WinePrefix::registrykey(const QString &key)
         values.insert(value.captured(1), regvalue(value.captured(2)));
     }
     return values;
+}
+
+// The export names HKCU and HKLM in full; the names returned keep the key's own spelling.
+QStringList WinePrefix::registrysubkeys(const QString &key)
+{
+    QStringList subkeys;
+    static const QRegularExpression header(QStringLiteral("^\\[[^\\\\\\]]+\\\\([^\\]]+)\\]\\r?$"), QRegularExpression::MultilineOption);
+    const QString beneath = key.mid(key.indexOf(QLatin1Char('\\')) + 1) + QLatin1Char('\\');
+    for (QRegularExpressionMatchIterator found = header.globalMatch(exportkey(key)); found.hasNext();) {
+        const QString path = found.next().captured(1);
+        if (path.startsWith(beneath, Qt::CaseInsensitive) && !path.mid(beneath.size()).contains(QLatin1Char('\\')))
+            subkeys.append(key + QLatin1Char('\\') + path.mid(beneath.size()));
+    }
+    return subkeys;
 }

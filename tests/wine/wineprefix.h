@@ -29,13 +29,17 @@ public:
     // Runs a Windows program, given as its command line, to its end; false
     // when it did not end with status 0.
     bool run(const QStringList &commandline, QString *output = nullptr);
+    bool run(const QStringList &commandline, QByteArray *output);      // its output as it wrote it
     bool waitidle();    // until no process of the prefix runs any more, such as those a program started
 
     QString unixpath(const QString &windowspath) const;
     QString variable(const QString &name);                      // %name% as Windows programs see it
     QMap<QString, QString> registrykey(const QString &key);     // its values as text; empty when it is not there
+    QStringList registrysubkeys(const QString &key);            // the full names of the keys right beneath it
 
 private:
+    QString exportkey(const QString &key);                      // the key and all beneath it as a .reg file writes them
+
     const Desktop &desktop;
     QTemporaryDir root;
     QProcessEnvironment added;
