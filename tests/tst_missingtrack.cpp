@@ -32,7 +32,9 @@ void TestMissingTrack::missingTrackLeavesTheGameWorkingAndSilent()
         QSKIP("the configured tracks are played where they are, none of them missing");
     QVERIFY(!QFileInfo::exists(musictracks().at(1)));
     const ExpectedMessages missing({QStringLiteral("^GStreamer; Unable to (play|pause) - \"file://.*/02\\.mp3\"$"),
-                                    QStringLiteral("^Error: \"Resource not found.\"$")},
+                                    QStringLiteral("^Error: \"Resource not found.\"$"),
+                                    // 0x80070002: the file is not found
+                                    QStringLiteral("^DirectShowPlayerService::doSetUrlSource: Unresolved error code 0x80070002 ")},
                                    "the second track is missing");
     GameFolder folder;
     MainWindow window;
