@@ -15,7 +15,9 @@
 #include "playscene.h"
 #include "warmstore.h"
 
+#include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QUrl>
 
@@ -25,6 +27,8 @@ namespace {
 
 const QString soundonstyle = QStringLiteral("border-image: url(" PICTURE_FOLDER "声音开1.png);");
 const QString soundoffstyle = QStringLiteral("border-image: url(" PICTURE_FOLDER "声音关1.png);");
+const QString soundondescription = QStringLiteral("开");
+const QString soundoffdescription = QStringLiteral("关");
 constexpr int musicvolume = 80;
 
 // size x factor truncated toward zero as the exact product. 0.7 is stored a
@@ -87,12 +91,12 @@ MainWindow::MainWindow(QWidget *parent)
     place(btnstart, 0.5, 0.5, 0.5);
     connect(btnstart, &QPushButton::clicked, this, [this] { startgame(); }, Qt::DirectConnection);
     // One link for the life of the windows: every back from the scene returns once.
-    connect(playscene, &PlayScene::back, this, [this] { takeplaceof(playscene); });
+    connect(playscene, &PlayScene::back, this, [this] { takeplaceof(playscene, btnstart); });
 
     jiaocheng = new JiaoCheng(this);
     makeapplicationwindow(jiaocheng);
     connect(this, SIGNAL(sendbackn_(int)), jiaocheng, SLOT(receivebackn(int)));
-    connect(jiaocheng, &JiaoCheng::back, this, [this] { takeplaceof(jiaocheng); });
+    connect(jiaocheng, &JiaoCheng::back, this, [this] { takeplaceof(jiaocheng, btntutorial); });
     connect(btntutorial, &QPushButton::clicked, this, [this] { opentutorial(); }, Qt::DirectConnection);
 
     Background::apply(this, backn);
@@ -101,11 +105,25 @@ MainWindow::MainWindow(QWidget *parent)
     btnbackground = GameLook::flatbutton(this, QStringLiteral("切换背景"), 12, false);
     place(btnbackground, 0.05, 0.1, 0.8);
     connect(btnbackground, &QPushButton::clicked, this, [this] { nextbackground(); }, Qt::DirectConnection);
+    setupkeyboard();
 }
 
 MainWindow::~MainWindow()
 {
     delete ui;
+}
+
+// Tab goes in reading order, and F10 opens the 游戏 menu, on every platform.
+void MainWindow::setupkeyboard()
+{
+    ui->pushButton->setAccessibleName(QStringLiteral("音乐"));
+    ui->pushButton->setAccessibleDescription(soundondescription);
+    setTabOrder(ui->pushButton, btnstart);
+    setTabOrder(btnstart, btntutorial);
+    setTabOrder(btntutorial, btnbackground);
+    setTabOrder(btnbackground, btnmusic);
+    auto *menukey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menukey, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(ui->menu->menuAction()); });
 }
 
 void MainWindow::connectmodes()
@@ -147,6 +165,7 @@ void MainWindow::nextmusic()
     player->play();
     soundoff = false;
     ui->pushButton->setStyleSheet(soundonstyle);
+    ui->pushButton->setAccessibleDescription(soundondescription);
 }
 
 void MainWindow::on_pushButton_clicked()
@@ -155,10 +174,12 @@ void MainWindow::on_pushButton_clicked()
     if (soundoff) {
         soundoff = false;
         ui->pushButton->setStyleSheet(soundonstyle);
+        ui->pushButton->setAccessibleDescription(soundondescription);
         player->play();
     } else {
         soundoff = true;
         ui->pushButton->setStyleSheet(soundoffstyle);
+        ui->pushButton->setAccessibleDescription(soundoffdescription);
         player->pause();
     }
 }
@@ -179,6 +200,7 @@ void MainWindow::startgame()
     playscene->timeinitial();
     playscene->btnsetting_();
     playscene->show();
+    playscene->activateWindow();
 }
 
 void MainWindow::opentutorial()
@@ -188,11 +210,15 @@ void MainWindow::opentutorial()
     jiaocheng->setbackground();
     jiaocheng->setGeometry(geometry());
     jiaocheng->show();
+    jiaocheng->activateWindow();
 }
 
-void MainWindow::takeplaceof(QWidget *window)
+// The keyboard comes back to the control that opened the window.
+void MainWindow::takeplaceof(QWidget *window, QWidget *opener)
 {
     setGeometry(window->geometry());
     window->hide();
     show();
+    activateWindow();
+    opener->setFocus(Qt::OtherFocusReason);
 }

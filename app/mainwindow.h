@@ -34,13 +34,14 @@ private slots:
     void on_pushButton_clicked();
 
 private:
+    void setupkeyboard();
     void connectmodes();
     void startmusic();
     void nextmusic();
     void nextbackground();
     void startgame();
     void opentutorial();
-    void takeplaceof(QWidget *window);
+    void takeplaceof(QWidget *window, QWidget *opener);
 
     QPushButton *btnstart;
     QPushButton *btntutorial;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "clockdisplay.h"
 
+#include "clockaccessible.h"
+
 #include <QPaintEvent>
 
 namespace {
@@ -13,6 +15,7 @@ constexpr int bleed = 2;
 ClockDisplay::ClockDisplay(QWidget *parent)
     : QLCDNumber(parent)
 {
+    ClockAccessible::install();
 }
 
 void ClockDisplay::showtime(const QString &text)

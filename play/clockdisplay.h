@@ -15,6 +15,7 @@ public:
     explicit ClockDisplay(QWidget *parent);
 
     void showtime(const QString &text);
+    QString time() const { return shown; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTime>
 #include <QTimer>
 
@@ -43,6 +44,8 @@ PlayScene::PlayScene(QWidget *parent)
     createwinbox();
     createclock();
     createbestlabels();
+    // Escape does what 返回 does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, backbtn, &QPushButton::click);
 }
 
 void PlayScene::createcontrols()
@@ -66,6 +69,8 @@ void PlayScene::createwinbox()
     winbox->setWindowTitle(QStringLiteral("棒棒哒"));
     winbox->setText(QStringLiteral("\n       胜利           "));
     winbox->setInformativeText(QStringLiteral("      "));
+    // The keyboard goes back to the control that won the game.
+    connect(winbox, &QDialog::finished, this, [this] { activateWindow(); });
 }
 
 void PlayScene::createclock()
@@ -139,13 +144,54 @@ void PlayScene::buildgrid()
             cell->move(Layout::cell(i, j).topLeft());
             btns[i][j] = cell;
             connect(cell, &QPushButton::clicked, cell, [this, cell] { oncellclicked(cell); });
+            connect(cell, &MyPushButton::step, cell, [this, cell](int di, int dj) { stepfocus(cell, di, dj); });
+            cell->setFocusPolicy(Qt::ClickFocus);
         }
+    boardstop = nullptr;
+    makeboardstop(btns[0][0]);
+    settaborder();
+    boardstop->setFocus();
+}
+
+// Tab goes 返回, the board, 新的挑战, 提示, 恢复; the board is one stop, the
+// square last pressed or moved to, and the arrow keys move within it.
+void PlayScene::settaborder()
+{
+    QWidget *previous = backbtn;
+    for (int j = 0; j < model.n; ++j)
+        for (int i = 0; i < model.n; ++i) {
+            setTabOrder(previous, btns[i][j]);
+            previous = btns[i][j];
+        }
+    setTabOrder(previous, newbtn);
+    setTabOrder(newbtn, hintbtn);
+    setTabOrder(hintbtn, restorebtn);
+}
+
+void PlayScene::makeboardstop(MyPushButton *cell)
+{
+    if (boardstop == cell)
+        return;
+    if (boardstop)
+        boardstop->setFocusPolicy(Qt::ClickFocus);
+    boardstop = cell;
+    cell->setFocusPolicy(Qt::StrongFocus);
+}
+
+// The arrow keys stop at the edges of the board.
+void PlayScene::stepfocus(MyPushButton *from, int di, int dj)
+{
+    const int i = qBound(0, from->col + di, model.n - 1);
+    const int j = qBound(0, from->row + dj, model.n - 1);
+    makeboardstop(btns[i][j]);
+    btns[i][j]->setFocus(Qt::OtherFocusReason);
 }
 
 void PlayScene::oncellclicked(MyPushButton *cell)
 {
     const int i = cell->col;
     const int j = cell->row;
+    makeboardstop(cell);
     model.click(i, j);
     flipneighbours(i, j);
     wincheck();
@@ -159,6 +205,7 @@ void PlayScene::onback()
             delete btns[i][j];
             btns[i][j] = nullptr;
         }
+    boardstop = nullptr;
     resettime();
 }
 

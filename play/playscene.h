@@ -64,6 +64,9 @@ private:
     void createclock();
     void createbestlabels();
     void buildgrid();
+    void settaborder();
+    void makeboardstop(MyPushButton *cell);
+    void stepfocus(MyPushButton *from, int di, int dj);
 
     void onback();
     void onrestore();
@@ -80,6 +83,7 @@ private:
     void updaterecord();
     bool readrecord(const RecordFile &record);
 
+    MyPushButton *boardstop = nullptr;     // the board's one stop in the Tab order
     qint64 lastreading = 0;     // game time of the last clock reading
     qint64 lastpaint = -1;      // game time of the last repaint of the display, -1 for none yet
 };

@@ -95,7 +95,7 @@ void TestMyPushButton::cellInvertsOnceForEachCompletedClick_data()
     QTest::newRow("press dragged off before release") << CellInput::dragoff << 0;
     QTest::newRow("press dragged off and back") << CellInput::dragback << 1;
     QTest::newRow("space key") << CellInput::space << 1;
-    QTest::newRow("return key") << CellInput::enter << 0;
+    QTest::newRow("return key") << CellInput::enter << 1;
     QTest::newRow("click()") << CellInput::click << 1;
     QTest::newRow("animateClick()") << CellInput::animateclick << 1;
 }

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -53,6 +54,8 @@ JiaoCheng::JiaoCheng(QWidget *parent)
     backbutton = GameLook::flatbutton(this, QStringLiteral("返回"), 12, true);
     backbutton->setGeometry(0, 0, 100, 60);
     connect(backbutton, &QPushButton::clicked, this, [this] { emit back(); });
+    // Escape does what 返回 does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, backbutton, &QPushButton::click);
 
     ruleslabel = makelabel(this, QRect(60, 60, 1000, 300));
     beforelabel = makelabel(this, QRect(100, 360, 300, 300));
@@ -79,6 +82,12 @@ void JiaoCheng::showpictures()
                 QStringLiteral(":/tutorial/" TUTORIAL_AFTER_PICTURE));
     showpicture(decorationlabel, QStringLiteral("C://Users//yxo//Desktop/" TUTORIAL_DECORATION_PICTURE),
                 QStringLiteral(":/tutorial/" TUTORIAL_DECORATION_PICTURE));
+    beforelabel->setAccessibleName(QStringLiteral("点击前"));
+    beforelabel->setAccessibleDescription(QStringLiteral("5 行 5 列的白色方块，正中的方块上有一个蓝色圆点"));
+    afterlabel->setAccessibleName(QStringLiteral("点击后"));
+    afterlabel->setAccessibleDescription(QStringLiteral("正中的方块和它上下左右的 4 个方块变成了黑色，其余仍是白色"));
+    decorationlabel->setAccessibleName(QStringLiteral("花"));
+    decorationlabel->setAccessibleDescription(QStringLiteral("一朵粉色的花，花心是黄色"));
 }
 
 // The window is about to be shown: its pictures are there at the latest now.

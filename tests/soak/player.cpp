@@ -59,7 +59,7 @@ const CellTouch celltouches[] = {
     {CellInput::dragoff, "press dragged off", false},
     {CellInput::dragback, "press dragged off and back", true},
     {CellInput::space, "Space", true},
-    {CellInput::enter, "Return", false},
+    {CellInput::enter, "Return", true},
 };
 
 }

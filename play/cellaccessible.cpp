@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MIT
+#include "cellaccessible.h"
+
+#include "mypushbutton.h"
+
+namespace {
+
+QAccessibleInterface *forcell(const QString &classname, QObject *object)
+{
+    if (classname == QLatin1String("MyPushButton"))
+        return new CellAccessible(static_cast<MyPushButton *>(object));
+    return nullptr;
+}
+
+}
+
+CellAccessible::CellAccessible(MyPushButton *cell)
+    : QAccessibleWidget(cell, QAccessible::Button)
+{
+}
+
+void CellAccessible::install()
+{
+    static const bool installed = (QAccessible::installFactory(forcell), true);
+    Q_UNUSED(installed);
+}
+
+QString CellAccessible::name(int row, int col, int colour)
+{
+    return QStringLiteral("第 %1 行 第 %2 列 %3")
+        .arg(row + 1)
+        .arg(col + 1)
+        .arg(colour == 1 ? QStringLiteral("白") : QStringLiteral("黑"));
+}
+
+MyPushButton *CellAccessible::cell() const
+{
+    return static_cast<MyPushButton *>(widget());
+}
+
+QString CellAccessible::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Name)
+        return name(cell()->row, cell()->col, cell()->state);
+    return QAccessibleWidget::text(t);
+}
+
+QAccessible::State CellAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.pressed = cell()->isDown();
+    return state;
+}
+
+QStringList CellAccessible::actionNames() const
+{
+    return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+}
+
+void CellAccessible::doAction(const QString &actionName)
+{
+    if (actionName == pressAction() && cell()->isEnabled())
+        cell()->click();
+    else
+        QAccessibleWidget::doAction(actionName);
+}
+
+QStringList CellAccessible::keyBindingsForAction(const QString &actionName) const
+{
+    if (actionName == pressAction())
+        return {QStringLiteral("Space"), QStringLiteral("Return")};
+    return QAccessibleWidget::keyBindingsForAction(actionName);
+}
