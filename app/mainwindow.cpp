@@ -6,6 +6,7 @@
 #include "applicationwindow.h"
 #include "assetnames.h"
 #include "background.h"
+#include "focusframe.h"
 #include "gamelook.h"
 #include "hiddenstore.h"
 #include "jiaocheng.h"
@@ -106,6 +107,7 @@ MainWindow::MainWindow(QWidget *parent)
     place(btnbackground, 0.05, 0.1, 0.8);
     connect(btnbackground, &QPushButton::clicked, this, [this] { nextbackground(); }, Qt::DirectConnection);
     setupkeyboard();
+    new FocusFrame(this);
 }
 
 MainWindow::~MainWindow()

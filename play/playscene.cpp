@@ -2,6 +2,7 @@
 #include "playscene.h"
 
 #include "background.h"
+#include "focusframe.h"
 #include "gamelook.h"
 #include "layout.h"
 #include "mypushbutton.h"
@@ -44,6 +45,7 @@ PlayScene::PlayScene(QWidget *parent)
     createwinbox();
     createclock();
     createbestlabels();
+    new FocusFrame(this);
     // Escape does what 返回 does.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, backbtn, &QPushButton::click);
 }

@@ -2,6 +2,7 @@
 #include "jiaocheng.h"
 
 #include "background.h"
+#include "focusframe.h"
 #include "gamelook.h"
 #include "tutorialpictures.h"
 
@@ -69,6 +70,7 @@ JiaoCheng::JiaoCheng(QWidget *parent)
     afterlabel->show();
     decorationlabel = makelabel(this, QRect(950, 750, 150, 150));
     decorationlabel->show();
+    new FocusFrame(this);
 }
 
 void JiaoCheng::showpictures()

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QFocusFrame>
+#include <QPointer>
+
+// Where the keyboard focus is in one of the game's windows, drawn in the
+// game's own look over the focused control: a rounded ring, dark, amber and
+// light, that shows on every background and on black and white squares
+// alike. As on Windows, it is drawn only once a key has been pressed, and a
+// click of the mouse hides it again, so a mouse player sees nothing new.
+//
+// It follows the focus by itself rather than through QFocusFrame::setWidget,
+// which puts the frame beneath the widget in most styles; it is a QFocusFrame
+// so that screen readers leave it out.
+class FocusFrame : public QFocusFrame
+{
+    Q_OBJECT
+
+public:
+    explicit FocusFrame(QWidget *window);
+
+    static constexpr int inset = 3;    // from the control's edge to the ring's outer edge
+    static constexpr int width = 6;    // of the whole ring
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void follow();
+
+    QPointer<QWidget> target;
+};

@@ -1,0 +1,218 @@
+// SPDX-License-Identifier: MIT
+#include "background.h"
+#include "focusframe.h"
+#include "layout.h"
+#include "mypushbutton.h"
+#include "playscene.h"
+#include "startscreen.h"
+
+#include <QtTest>
+
+namespace {
+
+void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *target = QApplication::focusWidget();
+    QVERIFY2(target, "no widget has the keyboard");
+    QTest::keyClick(target, k, modifiers);
+}
+
+QImage picture(QWidget *window)
+{
+    return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+int channeldifference(QRgb a, QRgb b)
+{
+    return qMax(qAbs(qRed(a) - qRed(b)), qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))));
+}
+
+// How far the ring stands out from what lies beneath it, at its weakest side:
+// across the ring at the middle of each side, the largest change of a colour
+// channel that the frame makes.
+int weakestside(QWidget *window, QWidget *control)
+{
+    auto *frame = window->findChild<FocusFrame *>();
+    const QImage framed = picture(window);
+    frame->setVisible(false);
+    const QImage plain = picture(window);
+    frame->setVisible(true);
+    const QRect r(control->mapTo(window, QPoint(0, 0)), control->size());
+    const qreal dpr = framed.devicePixelRatio();
+    auto change = [&](QPoint at) {
+        const QPoint p = (QPointF(at) * dpr).toPoint();
+        return channeldifference(framed.pixel(p), plain.pixel(p));
+    };
+    int weakest = 255;
+    const QPoint centre = r.center();
+    for (int side = 0; side < 4; ++side) {
+        int strongest = 0;
+        for (int d = FocusFrame::inset; d < FocusFrame::inset + FocusFrame::width; ++d) {
+            const QPoint at = side == 0 ? QPoint(centre.x(), r.top() + d)
+                : side == 1 ? QPoint(centre.x(), r.bottom() - d)
+                : side == 2 ? QPoint(r.left() + d, centre.y())
+                            : QPoint(r.right() - d, centre.y());
+            strongest = qMax(strongest, change(at));
+        }
+        weakest = qMin(weakest, strongest);
+    }
+    return weakest;
+}
+
+// A difference of the pictures lies within the rectangle.
+bool changedonlywithin(const QImage &a, const QImage &b, const QRect &within)
+{
+    bool changed = false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                if (!within.contains(QPoint(x, y) / a.devicePixelRatio()))
+                    return false;
+                changed = true;
+            }
+    return changed;
+}
+
+}
+
+class TestFocusFrame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void drawnOnlyAfterAKeyAndHiddenByAClick();
+    void followsTheFocusIntoTheWindowAKeyOpens();
+    void standsOutOnEveryBackground_data();
+    void standsOutOnEveryBackground();
+    void standsOutOnBlackAndWhiteSquares_data();
+    void standsOutOnBlackAndWhiteSquares();
+
+private:
+    void choosebackground(int index);
+
+    StartScreen *start = nullptr;
+};
+
+void TestFocusFrame::init()
+{
+    start = new StartScreen;
+    start->window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&start->window));
+}
+
+void TestFocusFrame::cleanup()
+{
+    delete start;
+    start = nullptr;
+}
+
+// 切换背景 by the keyboard, as often as it takes.
+void TestFocusFrame::choosebackground(int index)
+{
+    findbutton(&start->window, QStringLiteral("切换背景"))->setFocus(Qt::TabFocusReason);
+    for (int press = 0; press < index; ++press)
+        key(Qt::Key_Space);
+}
+
+void TestFocusFrame::drawnOnlyAfterAKeyAndHiddenByAClick()
+{
+    QWidget *window = &start->window;
+    QPushButton *control = findbutton(window, QStringLiteral("游戏说明"));
+    control->setFocus(Qt::OtherFocusReason);
+    const QImage untouched = picture(window);
+    QVERIFY(!window->findChild<FocusFrame *>()->isVisible());
+
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), control);
+    const QImage keyed = picture(window);
+    QVERIFY(changedonlywithin(untouched, keyed, QRect(control->mapTo(window, QPoint(0, 0)), control->size())));
+
+    // A click where there is only the background hides it, and the window is as it was.
+    QTest::mouseClick(window->childAt(Layout::plainbackground.center()), Qt::LeftButton, {},
+                      window->childAt(Layout::plainbackground.center())->mapFrom(window, Layout::plainbackground.center()));
+    QCOMPARE(QApplication::focusWidget(), control);
+    QCOMPARE(picture(window), untouched);
+}
+
+void TestFocusFrame::followsTheFocusIntoTheWindowAKeyOpens()
+{
+    start->scene->receivepara(5, 5);
+    findbutton(&start->window, QStringLiteral("开始游戏"))->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Space);
+    QVERIFY(QTest::qWaitForWindowActive(start->scene));
+    auto *cell = qobject_cast<MyPushButton *>(QApplication::focusWidget());
+    QVERIFY(cell);
+    QTRY_VERIFY(weakestside(start->scene, cell) >= 128);
+    key(Qt::Key_Right);
+    QVERIFY(weakestside(start->scene, start->scene->btns[1][0]) >= 128);
+}
+
+void TestFocusFrame::standsOutOnEveryBackground_data()
+{
+    QTest::addColumn<int>("background");
+    QTest::addColumn<QString>("control");
+    for (int background = 0; background < Background::count; ++background)
+        for (const char *control : {"loudspeaker", "开始游戏", "游戏说明", "切换背景", "切换音乐"})
+            QTest::addRow("background %d, %s", background, control) << background << QString::fromUtf8(control);
+}
+
+void TestFocusFrame::standsOutOnEveryBackground()
+{
+    QFETCH(int, background);
+    QFETCH(QString, control);
+    choosebackground(background);
+    QWidget *window = &start->window;
+    QWidget *focused = control == QLatin1String("loudspeaker")
+        ? window->findChild<QPushButton *>(QStringLiteral("pushButton"))
+        : findbutton(window, control);
+    focused->setFocus(Qt::TabFocusReason);
+    QVERIFY(window->findChild<FocusFrame *>()->isVisible());
+    const int contrast = weakestside(window, focused);
+    QVERIFY2(contrast >= 128, qPrintable(QStringLiteral("the ring changes a channel by %1 at most").arg(contrast)));
+}
+
+void TestFocusFrame::standsOutOnBlackAndWhiteSquares_data()
+{
+    QTest::addColumn<int>("background");
+    QTest::addColumn<int>("colour");
+    for (int background = 0; background < Background::count; ++background) {
+        QTest::addRow("background %d, black", background) << background << 0;
+        QTest::addRow("background %d, white", background) << background << 1;
+    }
+}
+
+void TestFocusFrame::standsOutOnBlackAndWhiteSquares()
+{
+    QFETCH(int, background);
+    QFETCH(int, colour);
+    choosebackground(background);
+    start->scene->receivepara(7, 21);
+    findbutton(&start->window, QStringLiteral("开始游戏"))->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Space);
+    QVERIFY(QTest::qWaitForWindowActive(start->scene));
+    // Walks the top rows to a square of the colour.
+    PlayScene *scene = start->scene;
+    MyPushButton *cell = nullptr;
+    for (int j = 0; j < 7 && !cell; ++j) {
+        for (int i = 0; i < 7 && !cell; ++i) {
+            auto *at = qobject_cast<MyPushButton *>(QApplication::focusWidget());
+            if (at->state == colour)
+                cell = at;
+            else if (i < 6)
+                key(j % 2 == 0 ? Qt::Key_Right : Qt::Key_Left);
+        }
+        if (!cell)
+            key(Qt::Key_Down);
+    }
+    QVERIFY2(cell, "no square of the colour");
+    QCOMPARE(cell->state, colour);
+    const int contrast = weakestside(scene, cell);
+    QVERIFY2(contrast >= 128, qPrintable(QStringLiteral("the ring changes a channel by %1 at most").arg(contrast)));
+}
+
+QTEST_MAIN(TestFocusFrame)
+#include "tst_focusframe.moc"
