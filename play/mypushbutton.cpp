@@ -22,8 +22,9 @@ void MyPushButton::showcolour(int colour)
 {
     state = colour;
     setStyleSheet(colour == 1 ? QStringLiteral("background:white") : QStringLiteral("background:black"));
-    // The name tells the colour; it is worked out when asked, so without a
-    // screen reader a flip costs nothing more.
+    // The accessible name tells the colour and is worked out when asked. Qt
+    // would look up the cell's accessible interface for the event even with no
+    // screen reader to hear it, so the event goes only when one listens.
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
