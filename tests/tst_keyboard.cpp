@@ -227,22 +227,31 @@ void TestKeyboard::spaceAndEnterPressTheFocusedSquare()
 void TestKeyboard::escapeGoesBackAndTheOpenerHasTheFocus_data()
 {
     QTest::addColumn<QString>("opener");
+    QTest::addColumn<bool>("bykey");    // or pressed as a screen reader presses it, the focus left where it was
     QTest::addColumn<int>("back");
-    QTest::newRow("scene, Escape") << "开始游戏" << int(Qt::Key_Escape);
-    QTest::newRow("scene, 返回 by Space") << "开始游戏" << int(Qt::Key_Space);
-    QTest::newRow("rules, Escape") << "游戏说明" << int(Qt::Key_Escape);
-    QTest::newRow("rules, 返回 by Space") << "游戏说明" << int(Qt::Key_Space);
+    QTest::newRow("scene, Escape") << "开始游戏" << true << int(Qt::Key_Escape);
+    QTest::newRow("scene, 返回 by Space") << "开始游戏" << true << int(Qt::Key_Space);
+    QTest::newRow("scene opened by a reader, Escape") << "开始游戏" << false << int(Qt::Key_Escape);
+    QTest::newRow("rules, Escape") << "游戏说明" << true << int(Qt::Key_Escape);
+    QTest::newRow("rules, 返回 by Space") << "游戏说明" << true << int(Qt::Key_Space);
+    QTest::newRow("rules opened by a reader, Escape") << "游戏说明" << false << int(Qt::Key_Escape);
 }
 
 void TestKeyboard::escapeGoesBackAndTheOpenerHasTheFocus()
 {
     QFETCH(QString, opener);
+    QFETCH(bool, bykey);
     QFETCH(int, back);
     start->scene->receivepara(6, 6);
     // The loudspeaker has the focus before; the opener must have it after.
     start->window.findChild<QPushButton *>(QStringLiteral("pushButton"))->setFocus(Qt::TabFocusReason);
-    findbutton(&start->window, opener)->setFocus(Qt::TabFocusReason);
-    key(Qt::Key_Space);
+    QPushButton *button = findbutton(&start->window, opener);
+    if (bykey) {
+        button->setFocus(Qt::TabFocusReason);
+        key(Qt::Key_Space);
+    } else {
+        button->click();
+    }
     QWidget *opened = opener == QStringLiteral("开始游戏") ? static_cast<QWidget *>(start->scene) : start->tutorial;
     QVERIFY(QTest::qWaitForWindowActive(opened));
     if (back == Qt::Key_Space)
