@@ -12,6 +12,7 @@ trap 'bench_cleanup' EXIT
 bench_cleanup() {
   [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
   [ -n "${pulse_pid:-}" ] && kill "$pulse_pid" 2>/dev/null
+  [ -z "${a11y_pid:-}" ] || kill "$a11y_pid" 2>/dev/null || true
   [ -n "${bus_pid:-}" ] && kill "$bus_pid" 2>/dev/null
   rm -rf "$bench_work"
 }
