@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "clockdisplay.h"
+#include "expectedmessages.h"
 #include "jiaocheng.h"
 #include "mypushbutton.h"
 #include "playscene.h"
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -79,6 +82,7 @@ class TestAccessibility : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -95,7 +99,18 @@ private slots:
 private:
     StartScreen *start = nullptr;
     QAccessible::UpdateHandler previous = nullptr;
+    std::unique_ptr<ExpectedMessages> musicthreads;
 };
+
+void TestAccessibility::initTestCase()
+{
+    ExpectedMessages::failonothers();
+    // Qt Multimedia's resource policy lives in the thread of the first player
+    // made; each test here makes a start screen, and with it a music thread, of its own.
+    musicthreads = std::make_unique<ExpectedMessages>(
+        QStringList{QStringLiteral("^QObject: Cannot create children for a parent that is in a different thread\\.")},
+        "one start screen after another plays music");
+}
 
 void TestAccessibility::init()
 {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "background.h"
+#include "expectedmessages.h"
 #include "focusframe.h"
 #include "layout.h"
 #include "mypushbutton.h"
@@ -80,6 +81,7 @@ class TestFocusFrame : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -95,6 +97,11 @@ private:
 
     StartScreen *start = nullptr;
 };
+
+void TestFocusFrame::initTestCase()
+{
+    ExpectedMessages::failonothers();
+}
 
 void TestFocusFrame::init()
 {

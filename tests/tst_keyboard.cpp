@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "expectedmessages.h"
 #include "jiaocheng.h"
 #include "mode.h"
 #include "mypushbutton.h"
@@ -68,6 +69,7 @@ class TestKeyboard : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -91,6 +93,11 @@ private:
 
     StartScreen *start = nullptr;
 };
+
+void TestKeyboard::initTestCase()
+{
+    ExpectedMessages::failonothers();
+}
 
 void TestKeyboard::init()
 {
