@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "focusframe.h"
 
+#include "gamelook.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
@@ -10,10 +12,6 @@ namespace {
 // One for the whole game: a key pressed in one window keeps the focus shown
 // in the window it opens.
 bool keyboardused = false;
-
-const QColor dark(0x20, 0x14, 0x00);
-const QColor amber(0xff, 0xb3, 0x00);
-const QColor light(0xff, 0xf6, 0xd8);
 
 }
 
@@ -65,12 +63,12 @@ void FocusFrame::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const int third = width / 3;
-    const QColor tones[] = {dark, amber, light};
+    const int third = GameLook::focuswidth / 3;
+    const QRgb tones[] = {GameLook::focusdark, GameLook::focusamber, GameLook::focuslight};
     for (int ring = 0; ring < 3; ++ring) {
-        const qreal edge = inset + third * ring + third / 2.0;
+        const qreal edge = GameLook::focusinset + third * ring + third / 2.0;
         const QRectF path = QRectF(rect()).adjusted(edge, edge, -edge, -edge);
-        painter.setPen(QPen(tones[ring], third));
+        painter.setPen(QPen(QColor(tones[ring]), third));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(path, 8 - ring * third, 8 - ring * third);
     }

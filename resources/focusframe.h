@@ -20,9 +20,6 @@ class FocusFrame : public QFocusFrame
 public:
     explicit FocusFrame(QWidget *window);
 
-    static constexpr int inset = 3;    // from the control's edge to the ring's outer edge
-    static constexpr int width = 6;    // of the whole ring
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

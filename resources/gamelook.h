@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QSize>
 #include <QString>
@@ -13,6 +14,14 @@ class QWidget;
 namespace GameLook {
 
 constexpr QSize windowsize(1100, 900);
+
+// The focus ring (FocusFrame): three bands, dark, amber and light, each a
+// third of its width, its outer edge `focusinset` inside the control.
+constexpr int focusinset = 3;
+constexpr int focuswidth = 6;
+constexpr QRgb focusdark = 0xff201400;
+constexpr QRgb focusamber = 0xffffb300;
+constexpr QRgb focuslight = 0xfffff6d8;
 
 // The rounded Chinese face that every text of the game asks for.
 QString fontfamily();

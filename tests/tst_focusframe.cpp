@@ -2,6 +2,7 @@
 #include "background.h"
 #include "expectedmessages.h"
 #include "focusframe.h"
+#include "gamelook.h"
 #include "layout.h"
 #include "mypushbutton.h"
 #include "playscene.h"
@@ -48,7 +49,7 @@ int weakestside(QWidget *window, QWidget *control)
     const QPoint centre = r.center();
     for (int side = 0; side < 4; ++side) {
         int strongest = 0;
-        for (int d = FocusFrame::inset; d < FocusFrame::inset + FocusFrame::width; ++d) {
+        for (int d = GameLook::focusinset; d < GameLook::focusinset + GameLook::focuswidth; ++d) {
             const QPoint at = side == 0 ? QPoint(centre.x(), r.top() + d)
                 : side == 1 ? QPoint(centre.x(), r.bottom() - d)
                 : side == 2 ? QPoint(r.left() + d, centre.y())

@@ -2,6 +2,7 @@
 #include "screen.h"
 
 #include "desktop.h"
+#include "gamelook.h"
 #include "layout.h"
 
 #include <QRegularExpression>
@@ -155,4 +156,21 @@ int difference(const QImage &a, const QImage &b, const QImage &mask)
     return largest;
 }
 
+}
+
+bool Screen::focusringat(const QImage &window, const QRect &control)
+{
+    const QColor amber(GameLook::focusamber);
+    const int x = control.center().x();
+    // The amber band is the middle third of the ring.
+    const int band = GameLook::focusinset + GameLook::focuswidth / 3;
+    for (const int y : {control.top() + band, control.top() + band + 1}) {
+        if (!window.rect().contains(x, y))
+            return false;
+        const QColor seen = window.pixelColor(x, y);
+        if (qAbs(seen.red() - amber.red()) > 40 || qAbs(seen.green() - amber.green()) > 40
+            || qAbs(seen.blue() - amber.blue()) > 40)
+            return false;
+    }
+    return true;
 }

@@ -22,6 +22,10 @@ Grid readboard(const QImage &scene);
 QString readclock(const QImage &scene);
 qint64 clockmsecs(const QString &text);     // -1 for a text that is no time
 
+// Whether the focus ring's amber band runs along the top of the control
+// (a rectangle of the window's pixels, at the game's size).
+bool focusringat(const QImage &window, const QRect &control);
+
 // The largest difference of a colour channel between two pictures of one size,
 // looking only at the pixels where the mask (if any) is opaque; -1 for different sizes.
 int difference(const QImage &a, const QImage &b, const QImage &mask = QImage());

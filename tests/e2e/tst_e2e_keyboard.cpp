@@ -4,7 +4,6 @@
 // walk the board and Space presses, Return closes the victory box and Escape
 // goes back. The screenshots show where the focus is at each step; they are
 // kept in the build tree beside the failures.
-#include "focusframe.h"
 #include "grid.h"
 #include "layout.h"
 #include "screen.h"
@@ -16,21 +15,6 @@
 namespace {
 
 const QString screensfolder = QStringLiteral(E2E_FAILURE_DIR "/../keyboard-screens");
-
-// The focus ring's amber band along the top of the control, in the window's pixels.
-bool ringshows(const QImage &window, const QRect &control)
-{
-    const QColor amber(0xff, 0xb3, 0x00);
-    const int x = control.center().x();
-    for (const int y : {control.top() + FocusFrame::inset + 2, control.top() + FocusFrame::inset + 3}) {
-        if (!window.rect().contains(x, y))
-            return false;
-        const QColor seen = window.pixelColor(x, y);
-        if (qAbs(seen.red() - amber.red()) > 40 || qAbs(seen.green() - amber.green()) > 40 || qAbs(seen.blue() - amber.blue()) > 40)
-            return false;
-    }
-    return true;
-}
 
 }
 
@@ -52,7 +36,7 @@ bool TestE2eKeyboard::waitforring(Session &session, const XWindow &window, const
     QImage seen;
     const bool shown = waitfor([&] {
         seen = session.look(window, label);
-        return ringshows(seen, control);
+        return Screen::focusringat(seen, control);
     });
     QDir().mkpath(screensfolder);
     seen.save(QStringLiteral("%1/%2.png").arg(screensfolder, label));
@@ -83,7 +67,7 @@ void TestE2eKeyboard::wholeGameWithTheKeyboardAlone()
     bool onstart = false;
     for (int press = 0; press < 6 && !onstart; ++press) {
         session.desktop.keys({QStringLiteral("Tab")});
-        onstart = waitfor([&] { return ringshows(session.look(main, QStringLiteral("tab")), Layout::startbutton); }, 1500);
+        onstart = waitfor([&] { return Screen::focusringat(session.look(main, QStringLiteral("tab")), Layout::startbutton); }, 1500);
     }
     QVERIFY2(onstart, "Tab never showed the focus on 开始游戏");
     QVERIFY(waitforring(session, main, Layout::startbutton, QStringLiteral("1-start-screen")));
