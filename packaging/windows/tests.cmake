@@ -6,6 +6,7 @@
 #   package_older_installer  makes the installer of an older version (a fixture)
 #   wine_e2e           the installer, the installed game and the uninstaller
 #                      under Wine on a private X server, in a fresh Wine prefix (label e2e)
+#   wine_keyboard      the game from the zip played with the keyboard alone (label e2e)
 #   wine_installer     upgrades, a running game, the installer's pages and
 #                      languages, the same way (label e2e)
 set(windows_installer ${CMAKE_BINARY_DIR}/${TESSARINE_PACKAGE_NAME}.exe)
@@ -77,6 +78,9 @@ set_tests_properties(wine_e2e PROPERTIES LABELS e2e TIMEOUT 1200
   ENVIRONMENT QTEST_FUNCTION_TIMEOUT=900000)
 add_test(NAME wine_screens COMMAND ${CMAKE_BINARY_DIR}/tests/wine/tst_wine_screens)
 set_tests_properties(wine_screens PROPERTIES LABELS e2e TIMEOUT 1200
+  RESOURCE_LOCK directshow ENVIRONMENT QTEST_FUNCTION_TIMEOUT=900000)
+add_test(NAME wine_keyboard COMMAND ${CMAKE_BINARY_DIR}/tests/wine/tst_wine_keyboard)
+set_tests_properties(wine_keyboard PROPERTIES LABELS e2e TIMEOUT 1200
   RESOURCE_LOCK directshow ENVIRONMENT QTEST_FUNCTION_TIMEOUT=900000)
 add_test(NAME wine_installer COMMAND ${CMAKE_BINARY_DIR}/tests/wine/tst_wine_installer)
 set_tests_properties(wine_installer PROPERTIES FIXTURES_REQUIRED older_installer LABELS e2e TIMEOUT 1200
