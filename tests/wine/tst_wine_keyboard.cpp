@@ -22,15 +22,6 @@
 #include <algorithm>
 #include <memory>
 
-namespace {
-
-QString windowspath(const QString &unixpath)
-{
-    return QStringLiteral("Z:") + QDir::toNativeSeparators(unixpath).replace(QLatin1Char('/'), QLatin1Char('\\'));
-}
-
-}
-
 class TestWineKeyboard : public QObject
 {
     Q_OBJECT
