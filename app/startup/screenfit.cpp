@@ -2,10 +2,10 @@
 #include "screenfit.h"
 
 #include "gamelook.h"
+#include "qtscale.h"
 #include "workarea.h"
 
 #include <QApplication>
-#include <QByteArray>
 #include <QEvent>
 #include <QGraphicsEffect>
 #include <QPaintEngine>
@@ -24,12 +24,17 @@ const char *const userscaling[] = {
     "QT_ENABLE_HIGHDPI_SCALING", "QT_DEVICE_PIXEL_RATIO",
 };
 
-// The largest scale, in hundredths, at which a window and its frame fit the area; 1 when it fits as it is.
+// Below this, texts cannot be read and squares not hit; a work area that
+// calls for less is not to be believed.
+constexpr qreal floorscale = 0.5;
+
+// The largest scale, in hundredths and rounded down, at which a window and
+// its frame fit the area.
 qreal fittingscale(const QRect &area, const QMargins &frame)
 {
     const qreal across = qreal(area.width() - frame.left() - frame.right()) / GameLook::windowsize.width();
     const qreal down = qreal(area.height() - frame.top() - frame.bottom()) / GameLook::windowsize.height();
-    return std::min(1.0, std::floor(std::min(across, down) * 100) / 100);
+    return std::floor(std::min(across, down) * 100 + 1e-9) / 100;
 }
 
 // Paints a window and all in it through one painter scaled as Qt scales the
@@ -87,17 +92,33 @@ protected:
 
 }
 
-void fitscreen()
+QRect usablearea(const QRect &screen, const QRect &reported)
+{
+    const qint64 size = qint64(reported.width()) * reported.height();
+    const qint64 screensize = qint64(screen.width()) * screen.height();
+    if (reported.isEmpty() || !screen.contains(reported) || size * 4 < screensize)
+        return screen;
+    return reported;
+}
+
+std::optional<qreal> windowscale(const ScreenFacts &facts, const QProcessEnvironment &environment)
 {
     for (const char *variable : userscaling)
-        if (qEnvironmentVariableIsSet(variable))
-            return;
-    const QRect area = workarea();
-    if (area.isEmpty())
+        if (environment.contains(QString::fromLatin1(variable)))
+            return std::nullopt;
+    const qreal desktop = facts.dpi > 96 ? facts.dpi / 96.0 : 1;
+    const qreal fitting = fittingscale(usablearea(facts.screen, facts.workarea), facts.frame);
+    return std::max(floorscale, std::min(desktop, fitting));
+}
+
+void fitscreen()
+{
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);    // icons from their larger sizes
+    const ScreenFacts facts = screenfacts();
+    if (facts.screen.isEmpty())
         return;
-    const qreal scale = fittingscale(area, windowframe());
-    if (scale < 1 && scale > 0)
-        qputenv("QT_SCALE_FACTOR", QByteArray::number(scale, 'f', 2));
+    if (const std::optional<qreal> scale = windowscale(facts, QProcessEnvironment::systemEnvironment()))
+        usescale(*scale, facts.dpi);
 }
 
 void paintscaled()

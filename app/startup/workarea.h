@@ -7,9 +7,15 @@
 // What the window system tells before the application object exists, in the
 // screen's own pixels. One source file per window system answers.
 
-// The work area of the screen the game starts on: the screen less the panels
-// and task bars; an empty rectangle when no display is to be reached.
-QRect workarea();
+struct ScreenFacts
+{
+    int dpi = 0;        // the desktop's resolution for texts and controls; 0 where it sets none
+    QRect screen;       // the screen the game starts on; empty when no display is to be reached
+    QRect workarea;     // that screen less the panels and task bars, as the window system reports it
+    QMargins frame;     // the room the window system's frame takes around a window's client area
+};
 
-// The room the window system's frame takes around a window's client area.
-QMargins windowframe();
+ScreenFacts screenfacts();
+
+// The frame around a window of the game on a desktop of `dpi`.
+QMargins windowframe(int dpi);
