@@ -2,8 +2,10 @@
 #include "background.h"
 
 #include "assetnames.h"
+#include "gamelook.h"
 #include "headstart.h"
 
+#include <QApplication>
 #include <QBrush>
 #include <QImage>
 #include <QPalette>
@@ -18,8 +20,10 @@ namespace Background {
 
 namespace {
 
+// A picture decoded, and enlarged for the screen, on a thread of its own.
 struct Prefetch {
     int index = -1;
+    qreal ratio = 1;
     QImage image;
     std::unique_ptr<HeadStart> decoding;
 };
@@ -30,10 +34,11 @@ Prefetch &prefetched()
     return prefetch;
 }
 
-// The picture last loaded. The three windows show the same picture as a rule,
-// and each copy of it would take 3.8 MiB.
+// The picture last loaded, at the screen's ratio of pixels. The three windows
+// show the same picture as a rule, and each copy of it would take 3.8 MiB at 96 dpi.
 struct Loaded {
     int index = -1;
+    qreal ratio = 1;
     QPixmap pixmap;
 };
 
@@ -43,23 +48,24 @@ Loaded &lastloaded()
     return loaded;
 }
 
-// Picture `index`, taken from the prefetch when it is the one prefetched.
-QPixmap decode(int index)
+// Picture `index` at `ratio`, taken from the prefetch when it is the one prefetched.
+QPixmap decode(int index, qreal ratio)
 {
     Prefetch &prefetch = prefetched();
-    if (prefetch.index != index || !prefetch.decoding)
-        return QPixmap(picture(index));
+    if (prefetch.index != index || prefetch.ratio != ratio || !prefetch.decoding)
+        return QPixmap::fromImage(GameLook::enlarged(QImage(picture(index)), ratio));
     prefetch.decoding.reset();
     prefetch.index = -1;
     return QPixmap::fromImage(std::exchange(prefetch.image, QImage()));
 }
 
-QPixmap load(int index)
+QPixmap load(int index, qreal ratio)
 {
     Loaded &loaded = lastloaded();
-    if (loaded.index != index) {
-        loaded.pixmap = decode(index);
+    if (loaded.index != index || loaded.ratio != ratio) {
+        loaded.pixmap = decode(index, ratio);
         loaded.index = index;
+        loaded.ratio = ratio;
     }
     return loaded.pixmap;
 }
@@ -83,7 +89,10 @@ void prefetch(int index)
     Prefetch &prefetch = prefetched();
     prefetch.decoding.reset();
     prefetch.index = index;
-    prefetch.decoding = std::make_unique<HeadStart>([&image = prefetch.image, path] { image = QImage(path); });
+    prefetch.ratio = qApp->devicePixelRatio();
+    prefetch.decoding = std::make_unique<HeadStart>([&image = prefetch.image, path, ratio = prefetch.ratio] {
+        image = GameLook::enlarged(QImage(path), ratio);
+    });
 }
 
 void apply(QWidget *window, int index)
@@ -94,7 +103,7 @@ void apply(QWidget *window, int index)
     // The brush keeps the default window colour for styles that paint with the
     // colour of the window brush (an empty tool bar would turn black).
     if (!path.isEmpty())
-        palette.setBrush(QPalette::All, QPalette::Window, QBrush(palette.color(QPalette::Window), load(index)));
+        palette.setBrush(QPalette::All, QPalette::Window, QBrush(palette.color(QPalette::Window), load(index, window->devicePixelRatioF())));
     window->setPalette(palette);
 }
 

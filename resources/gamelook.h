@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 
+class QImage;
 class QPushButton;
 class QWidget;
 
@@ -27,6 +28,11 @@ constexpr QRgb focuslight = 0xfffff6d8;
 QString fontfamily();
 
 QFont font(int points, bool bold);
+
+// A picture for a window drawn at `ratio` of the screen's pixels to the
+// game's (1.5 at 150 %): above one, enlarged smoothly once, so that painting
+// it copies pixels and shows no repeated ones. Any thread may call it.
+QImage enlarged(const QImage &image, qreal ratio);
 
 // A text button of the game: flat, so that only its text shows on the
 // background, in the game's face at `points`, bold or not.

@@ -40,7 +40,7 @@ void showpicture(QLabel *label, const QString &path, const QString &builtin)
     QImage image;
     if (!image.load(path))
         image.load(builtin);
-    label->setPixmap(QPixmap::fromImage(image));
+    label->setPixmap(QPixmap::fromImage(GameLook::enlarged(image, label->devicePixelRatioF())));
 }
 
 }
