@@ -17,6 +17,8 @@ packages=(
 # What the tests, the benchmarks and the packaging checks add.
 test_packages=(
   pkg-config xvfb xauth xdotool x11-utils imagemagick e2fsprogs
+  # tests/e2e/tst_e2e_density.cpp sets the desktop's Xft.dpi as desktops do, through xrdb.
+  x11-xserver-utils
   libxdamage-dev time file dpkg-dev desktop-file-utils
   lintian appstream man-db
   # bench/startup.sh measures the game against the collection's Mines, with a session bus if asked.

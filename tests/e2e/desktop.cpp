@@ -29,9 +29,12 @@ QString coordinate(int value)
 // Xvfb picks a free display itself and writes its number to the descriptor
 // given with -displayfd once it accepts clients, so parallel tests never race
 // for a display.
-Desktop::Desktop(QSize screensize)
+Desktop::Desktop(QSize screensize, int dpi)
 {
-    server.start(QStringLiteral("Xvfb"), {
+    QStringList resolution;
+    if (dpi > 0)
+        resolution << QStringLiteral("-dpi") << QString::number(dpi);
+    server.start(QStringLiteral("Xvfb"), resolution + QStringList{
         QStringLiteral("-displayfd"), QStringLiteral("1"),
         QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(screensize.width()).arg(screensize.height()),
         QStringLiteral("-nolisten"), QStringLiteral("tcp"),
@@ -50,6 +53,25 @@ Desktop::Desktop(QSize screensize)
     const int number = output.trimmed().toInt(&ok);
     if (ok)
         name = QStringLiteral(":%1").arg(number);
+    if (isRunning() && dpi > 0 && !setxftdpi(dpi))
+        name.clear();
+}
+
+bool Desktop::setxftdpi(int dpi)
+{
+    QProcess xrdb;
+    xrdb.setProcessEnvironment(environment());
+    xrdb.start(QStringLiteral("xrdb"), {QStringLiteral("-nocpp"), QStringLiteral("-merge")});
+    if (!xrdb.waitForStarted(toolmsecs))
+        return false;
+    xrdb.write(QStringLiteral("Xft.dpi:\t%1\n").arg(dpi).toLatin1());
+    xrdb.closeWriteChannel();
+    if (!xrdb.waitForFinished(toolmsecs)) {
+        xrdb.kill();
+        xrdb.waitForFinished();
+        return false;
+    }
+    return xrdb.exitStatus() == QProcess::NormalExit && xrdb.exitCode() == 0;
 }
 
 Desktop::~Desktop()

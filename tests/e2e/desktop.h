@@ -34,7 +34,9 @@ class Desktop
 public:
     static constexpr QSize defaultsize{1280, 1024};
 
-    explicit Desktop(QSize screensize = defaultsize);
+    // At `dpi`, the server's resolution and the desktop's Xft.dpi are both set
+    // as a desktop scaled to it sets them; at 0 they are Xvfb's own.
+    explicit Desktop(QSize screensize = defaultsize, int dpi = 0);
     ~Desktop();
     Desktop(const Desktop &) = delete;
     Desktop &operator=(const Desktop &) = delete;
@@ -63,6 +65,8 @@ public:
 
 private:
     static constexpr int kept = 12;     // screenshots
+
+    bool setxftdpi(int dpi);
 
     QProcess server;
     QString name;

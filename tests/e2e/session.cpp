@@ -24,8 +24,8 @@ QStringList downs(int count)
 
 }
 
-Session::Session(QSize screensize)
-    : desktop(screensize)
+Session::Session(QSize screensize, int dpi)
+    : desktop(screensize, dpi)
     , game(desktop)
 {
     QDir(failurefolder()).removeRecursively();

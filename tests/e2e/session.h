@@ -19,7 +19,7 @@ public:
     enum class Window { main, scene, tutorial };
     enum class Input { mouse, alt, menuclick };   // alt: Alt, then arrows; menuclick: the menu clicked, then arrows
 
-    explicit Session(QSize screensize = Desktop::defaultsize);
+    explicit Session(QSize screensize = Desktop::defaultsize, int dpi = 0);
 
     bool start(const QString &program = QStringLiteral(E2E_GAME));
     void finish();
