@@ -81,6 +81,10 @@ private slots:
     void largeScreenShowsTheGameAsItIsPixelForPixel();
     void sceneAndRulesAreApplicationWindows_data();
     void sceneAndRulesAreApplicationWindows();
+    void playersOwnScalingStandsOnASmallScreen_data();
+    void playersOwnScalingStandsOnASmallScreen();
+    void workAreaThatCannotBeIsNotBelieved_data();
+    void workAreaThatCannotBeIsNotBelieved();
 
 private:
     // The window once it is shown and lies wholly in the area.
@@ -308,6 +312,57 @@ void TestScreens::sceneAndRulesAreApplicationWindows()
                                                            QStringLiteral("_NET_WM_WINDOW_TYPE")}, &properties));
     QVERIFY2(properties.contains(QStringLiteral("WM_TRANSIENT_FOR:  not found")), qPrintable(properties));
     QVERIFY2(properties.contains(QStringLiteral("_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_NORMAL\n")), qPrintable(properties));
+}
+
+void TestScreens::playersOwnScalingStandsOnASmallScreen_data()
+{
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("QT_SCALE_FACTOR") << QStringLiteral("QT_SCALE_FACTOR") << QStringLiteral("0.7") << QSize(770, 630);
+    QTest::newRow("QT_SCREEN_SCALE_FACTORS") << QStringLiteral("QT_SCREEN_SCALE_FACTORS") << QStringLiteral("0.7") << QSize(770, 630);
+    // Qt's own scale at Xvfb's 100 dpi is one: the windows as they are, too tall for the screen.
+    QTest::newRow("QT_AUTO_SCREEN_SCALE_FACTOR") << QStringLiteral("QT_AUTO_SCREEN_SCALE_FACTOR") << QStringLiteral("1") << Layout::windowsize;
+    QTest::newRow("QT_ENABLE_HIGHDPI_SCALING") << QStringLiteral("QT_ENABLE_HIGHDPI_SCALING") << QStringLiteral("1") << Layout::windowsize;
+}
+
+// The game fits itself to the laptop's screen only where the player has not
+// told Qt how to scale.
+void TestScreens::playersOwnScalingStandsOnASmallScreen()
+{
+    QFETCH(QString, variable);
+    QFETCH(QString, value);
+    QFETCH(QSize, window);
+    session = std::make_unique<Session>(laptop);
+    session->game.setenvironment(variable, value);
+    QVERIFY(session->start());
+    const XWindow main = session->waitforwindow(Session::Window::main);
+    QVERIFY(main.isValid());
+    QCOMPARE(main.geometry.size(), window);
+}
+
+void TestScreens::workAreaThatCannotBeIsNotBelieved_data()
+{
+    QTest::addColumn<QString>("area");
+    QTest::newRow("100 x 100") << QStringLiteral("0, 0, 100, 100");
+    QTest::newRow("4294967295 for x and y") << QStringLiteral("4294967295, 4294967295, 1366, 768");
+    QTest::newRow("beyond the screen") << QStringLiteral("1000, 0, 1366, 768");
+}
+
+// A window manager's _NET_WORKAREA that cannot be the work area of the screen:
+// the game fits itself to the whole screen instead, as where there is none.
+void TestScreens::workAreaThatCannotBeIsNotBelieved()
+{
+    QFETCH(QString, area);
+    session = std::make_unique<Session>(laptop);
+    QVERIFY(session->desktop.run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-format"), QStringLiteral("_NET_WORKAREA"),
+                                                           QStringLiteral("32c"), QStringLiteral("-set"), QStringLiteral("_NET_WORKAREA"), area}));
+    QVERIFY(session->start());
+    const XWindow main = session->waitforwindow(Session::Window::main);
+    QVERIFY(main.isValid());
+    QCOMPARE(main.geometry.size(), Layout::windowsize * 0.8);
+    session->desktop.click(on(main, Layout::startbutton.center()));
+    QCOMPARE(session->waitforwindow(Session::Window::scene).geometry.size(), Layout::windowsize * 0.8);
 }
 
 QTEST_GUILESS_MAIN(TestScreens)
