@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: MIT
 # The private X server of the scripts that run programs on one, sourced:
-#   start_xvfb [WIDTHxHEIGHT]      the screen is 1600x1200 unless given
+#   start_xvfb [WIDTHxHEIGHT [DPI]]   the screen is 1600x1200 unless given
+# With DPI, the server's resolution and the X resources' Xft.dpi are set to
+# it, as a desktop scaled to it sets them (needs xrdb).
 # starts Xvfb on a display it picks itself and reports through -displayfd
 # once it accepts clients, exports DISPLAY and sets xvfb_pid for the caller
 # to end it. Fails when no display is reported within 20 seconds. Like a
@@ -11,7 +13,9 @@ start_xvfb() {
   local folder number=''
   folder=$(mktemp -d)
   mkfifo "$folder/display"
-  Xvfb -displayfd 3 -screen 0 "${1:-1600x1200}x24" -nolisten tcp -noreset 3>"$folder/display" >/dev/null 2>&1 &
+  local resolution=()
+  [ -n "${2:-}" ] && resolution=(-dpi "$2")
+  Xvfb -displayfd 3 -screen 0 "${1:-1600x1200}x24" "${resolution[@]}" -nolisten tcp -noreset 3>"$folder/display" >/dev/null 2>&1 &
   xvfb_pid=$!
   read -r -t 20 number <"$folder/display" || true
   rm -rf "$folder"
@@ -20,4 +24,8 @@ start_xvfb() {
     return 1
   fi
   export DISPLAY=:$number
+  if [ -n "${2:-}" ] && ! printf 'Xft.dpi:\t%s\n' "$2" | xrdb -nocpp -merge; then
+    echo "xrdb could not set Xft.dpi" >&2
+    return 1
+  fi
 }
