@@ -48,6 +48,7 @@ private slots:
 
     void everyWindowFitsAndAnswersWhereItIsDrawn_data();
     void everyWindowFitsAndAnswersWhereItIsDrawn();
+    void windowsAreShownAtTheMonitorsScale();
 
 private:
     XWindow waitforwindow(const QString &title, const QString &notid = QString());
@@ -200,6 +201,48 @@ void TestWineScreens::everyWindowFitsAndAnswersWhereItIsDrawn()
              qPrintable(QStringLiteral("the rules window is owned by %1 and has no WS_EX_APPWINDOW").arg(listed.first().owner)));
     press(tutorial, Layout::tutorialback.center());
     QVERIFY2(waitforwindowid(main.id), "the back button does not bring the start screen back");
+}
+
+// A monitor at 150 %, as Wine's LogPixels gives it to Windows programs: the
+// windows are drawn at its scale and answer where they are drawn.
+void TestWineScreens::windowsAreShownAtTheMonitorsScale()
+{
+    const QSize window(1650, 1350);
+    desktop = std::make_unique<Desktop>(QSize(2560, 1600));
+    QVERIFY2(desktop->isRunning(), "no X server");
+    prefix = std::make_unique<WinePrefix>(*desktop);
+    QVERIFY2(prefix->create(), "Wine cannot set up a fresh prefix");
+    QVERIFY(prefix->run({QStringLiteral("reg"), QStringLiteral("add"), QStringLiteral("HKCU\\Control Panel\\Desktop"), QStringLiteral("/v"),
+                         QStringLiteral("LogPixels"), QStringLiteral("/t"), QStringLiteral("REG_DWORD"), QStringLiteral("/d"),
+                         QStringLiteral("144"), QStringLiteral("/f")}));
+    QVERIFY(prefix->waitidle());
+    game = std::make_unique<WineGame>(*prefix);
+    QVERIFY(game->start(program, windowspath(play.path())));
+
+    const XWindow main = waitforwindow(Layout::gametitle);
+    QVERIFY2(main.isValid(), "the game shows no window");
+    QCOMPARE(main.geometry.size(), window);
+    const QString secondtrack = QFileInfo(zip.folder() + QStringLiteral("/music/02.mp3")).canonicalFilePath();
+    press(main, Layout::musicbutton.center());
+    QVERIFY2(waitfor([&] { return game->openfiles().contains(secondtrack); }, windowmsecs), "切换音乐 did not open the second track");
+
+    press(main, Layout::startbutton.center());
+    const XWindow scene = waitforwindow(Layout::gametitle, main.id);
+    QVERIFY2(scene.isValid(), "开始游戏 brought no play scene");
+    QCOMPARE(scene.geometry.size(), window);
+    const Grid start = board(scene);
+    QCOMPARE(start.size(), 5);
+    press(scene, Layout::cell(2, 2).center());
+    const Grid expected = start ^ Grid::click(start.size(), 2, 2);
+    QVERIFY2(waitfor([&] { return Screen::readboard(atgamesize(look(scene, QStringLiteral("clicked")))) == expected; }, windowmsecs),
+             "a click on the middle square did not turn its cross");
+
+    press(scene, Layout::backbutton.center());
+    QVERIFY2(waitforwindowid(main.id), "返回 does not bring the start screen back");
+    press(main, Layout::tutorialbutton.center());
+    const XWindow tutorial = waitforwindow(Layout::tutorialtitle);
+    QVERIFY2(tutorial.isValid(), "no rules window");
+    QCOMPARE(tutorial.geometry.size(), window);
 }
 
 QTEST_GUILESS_MAIN(TestWineScreens)
