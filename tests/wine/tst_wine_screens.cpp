@@ -204,7 +204,7 @@ void TestWineScreens::everyWindowFitsAndAnswersWhereItIsDrawn()
 }
 
 // A monitor at 150 %, as Wine's LogPixels gives it to Windows programs: the
-// windows are drawn at its scale and answer where they are drawn.
+// installed game's windows are drawn at its scale and answer where they are drawn.
 void TestWineScreens::windowsAreShownAtTheMonitorsScale()
 {
     const QSize window(1650, 1350);
@@ -215,14 +215,16 @@ void TestWineScreens::windowsAreShownAtTheMonitorsScale()
     QVERIFY(prefix->run({QStringLiteral("reg"), QStringLiteral("add"), QStringLiteral("HKCU\\Control Panel\\Desktop"), QStringLiteral("/v"),
                          QStringLiteral("LogPixels"), QStringLiteral("/t"), QStringLiteral("REG_DWORD"), QStringLiteral("/d"),
                          QStringLiteral("144"), QStringLiteral("/f")}));
-    QVERIFY(prefix->waitidle());
+    Installation installation;
+    QVERIFY(installation.read(*prefix));
+    QVERIFY2(prefix->run({QStringLiteral(WINE_INSTALLER), QStringLiteral("/S")}) && prefix->waitidle(), "the silent installer failed");
     game = std::make_unique<WineGame>(*prefix);
-    QVERIFY(game->start(program, windowspath(play.path())));
+    QVERIFY(game->start(installation.programfolder() + QStringLiteral("\\tessarine.exe"), installation.gamefolder() + QStringLiteral("\\play")));
 
     const XWindow main = waitforwindow(Layout::gametitle);
     QVERIFY2(main.isValid(), "the game shows no window");
     QCOMPARE(main.geometry.size(), window);
-    const QString secondtrack = QFileInfo(zip.folder() + QStringLiteral("/music/02.mp3")).canonicalFilePath();
+    const QString secondtrack = QFileInfo(prefix->unixpath(installation.programfolder() + QStringLiteral("\\music\\02.mp3"))).canonicalFilePath();
     press(main, Layout::musicbutton.center());
     QVERIFY2(waitfor([&] { return game->openfiles().contains(secondtrack); }, windowmsecs), "切换音乐 did not open the second track");
 
