@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "expectedmessages.h"
 #include "gamelook.h"
 #include "screenfit.h"
 #include "workarea.h"
@@ -13,6 +14,7 @@ class TestScreenScale : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void scaleFollowsTheDesktopWhereTheWorkAreaHoldsIt_data();
     void scaleFollowsTheDesktopWhereTheWorkAreaHoldsIt();
     void windowWithItsFrameLiesInsideTheWorkArea_data();
@@ -39,6 +41,11 @@ QRect framedwindow(const QRect &area, qreal scale, const QMargins &frame)
     return QRect(area.topLeft(), client.grownBy(frame));
 }
 
+}
+
+void TestScreenScale::initTestCase()
+{
+    ExpectedMessages::failonothers();
 }
 
 void TestScreenScale::scaleFollowsTheDesktopWhereTheWorkAreaHoldsIt_data()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The game on desktops scaled to 125 %, 150 % and 200 %, as desktops scale
 // themselves on X11: the X server's resolution and Xft.dpi in the X resources.
+#include "expectedmessages.h"
 #include "gamewindows.h"
 #include "layout.h"
 #include "scaledwindow.h"
@@ -44,6 +45,7 @@ class TestDensity : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cleanup();
 
     void windowsAreShownAtTheDesktopsScaleAndAnswerWhereDrawn_data();
@@ -60,6 +62,11 @@ private:
     std::unique_ptr<Session> other;
 };
 
+void TestDensity::initTestCase()
+{
+    ExpectedMessages::failonothers();
+}
+
 void TestDensity::cleanup()
 {
     for (auto *each : {&session, &other}) {
@@ -73,7 +80,7 @@ XWindow TestDensity::waitforsize(Session &session, Session::Window which, QSize 
 {
     const XWindow window = session.waitforwindow(which);
     if (window.isValid() && window.geometry.size() != size)
-        qWarning() << "the window" << window.title << "is" << window.geometry.size() << "for" << size;
+        qInfo() << "the window" << window.title << "is" << window.geometry.size() << "for" << size;
     return window.geometry.size() == size ? window : XWindow();
 }
 
