@@ -26,7 +26,7 @@ namespace {
 // A title bar and borders as a window manager draws them, larger at more dpi.
 QMargins commonframe(int dpi)
 {
-    return QMargins(8, 40, 8, 8) * (qMax(dpi, 96) / 96.0);
+    return QMargins(8, 40, 8, 8) * desktopscale(dpi);
 }
 
 QRect whole(QSize screen)
@@ -142,8 +142,7 @@ void TestScreenScale::windowWithItsFrameLiesInsideTheWorkArea()
     const QRect framed = framedwindow(workarea, *scale, frame);
     QVERIFY2(workarea.contains(framed), qPrintable(QStringLiteral("at %1 the window with its frame is %2 x %3")
                                                        .arg(*scale).arg(framed.width()).arg(framed.height())));
-    const qreal desktop = qMax(dpi, 96) / 96.0;
-    if (*scale == desktop)
+    if (*scale == desktopscale(dpi))
         return;
     const qreal larger = *scale + 0.01;
     const QSizeF room = QSizeF(workarea.size()) - QSizeF(frame.left() + frame.right(), frame.top() + frame.bottom());

@@ -12,7 +12,7 @@ void usescale(qreal scale, int dpi)
 {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    const qreal monitor = dpi > 0 ? dpi / 96.0 : 1;
+    const qreal monitor = dpi > 0 ? dpi / 96.0 : 1;    // Qt's factor for the monitor, below 96 dpi too
     if (scale != monitor)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(scale / monitor, 'g', 10));
 }

@@ -106,9 +106,8 @@ std::optional<qreal> windowscale(const ScreenFacts &facts, const QProcessEnviron
     for (const char *variable : userscaling)
         if (environment.contains(QString::fromLatin1(variable)))
             return std::nullopt;
-    const qreal desktop = facts.dpi > 96 ? facts.dpi / 96.0 : 1;
     const qreal fitting = fittingscale(usablearea(facts.screen, facts.workarea), facts.frame);
-    return std::max(floorscale, std::min(desktop, fitting));
+    return std::max(floorscale, std::min(desktopscale(facts.dpi), fitting));
 }
 
 void fitscreen()

@@ -139,5 +139,5 @@ ScreenFacts screenfacts()
 
 QMargins windowframe(int dpi)
 {
-    return dpi > 96 ? frameallowance * (dpi / 96.0) : frameallowance;
+    return frameallowance * desktopscale(dpi);
 }

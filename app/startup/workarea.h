@@ -17,5 +17,11 @@ struct ScreenFacts
 
 ScreenFacts screenfacts();
 
+// The desktop's own scale at `dpi`: 1.5 at 144; 1 where it sets none, or less than 96.
+inline qreal desktopscale(int dpi)
+{
+    return dpi > 96 ? dpi / 96.0 : 1;
+}
+
 // The frame around a window of the game on a desktop of `dpi`.
 QMargins windowframe(int dpi);
