@@ -2,7 +2,6 @@
 #include "qtscale.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
 
 // On X11 every screen has the desktop's one Xft.dpi, so one factor serves all
 // windows. Qt sizes texts by Xft.dpi on its own; the scale carries the
