@@ -18,7 +18,7 @@ StartUp::StartUp(int argc, char *argv[])
     ignorefilesizelimit();      // correctness: under `ulimit -f` a sound library's large pool must not kill the game
     turnoffglintegration();     // speed: no OpenGL driver loaded for a game that paints without it
     prefermpg123decoder();      // speed: the light MP3 decoder, and no video sinks that take seconds to fail
-    fitscreen();                // correctness: every window fits the work area
+    fitscreen();                // correctness: every window at the desktop's scale, within the work area
     fonts.emplace(loadfontlist);    // speed: fontconfig reads its fonts while Qt starts
 }
 
