@@ -10,7 +10,7 @@ build=${TESSARINE_BUILD_DIR:-$root/build}
 # What the game needs to build and run.
 packages=(
   build-essential cmake
-  qtbase5-dev qtbase5-dev-tools qtmultimedia5-dev libqt5multimedia5-plugins libfontconfig-dev
+  qtbase5-dev qtbase5-dev-tools qtmultimedia5-dev libqt5multimedia5-plugins
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-wqy-microhei libx11-dev libxcb1-dev
 )

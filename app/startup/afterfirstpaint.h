@@ -7,6 +7,7 @@
 
 class QWidget;
 
+// Speed: 2 to 3 ms of the first frame (docs/performance.md#start-up-pieces).
 // Runs a piece of work once, right after the first paint of a window: for
 // what the first frame does not show, so that it does not wait for it.
 class AfterFirstPaint : public QObject

@@ -3,7 +3,7 @@
 
 class QWidget;
 
-// The play scene and the rules window are children of the start screen, and
+// Correctness: the play scene and the rules window are children of the start screen, and
 // Qt makes a top-level child's native window a transient of its parent's: on
 // Windows an owned window, which gets no taskbar button of its own. From now
 // on `window` is shown as a window of its own for the window system, with its

@@ -5,27 +5,26 @@
 #include "display.h"
 #include "filesizelimit.h"
 #include "fontfallback.h"
-#include "fontwarmup.h"
 #include "glintegration.h"
 #include "runningmark.h"
 #include "screenfit.h"
 #include "sessionbuswarmup.h"
 
+// The figures are each piece's gain in the first frame, or as said, from
+// docs/performance.md#start-up-pieces.
 StartUp::StartUp(int argc, char *argv[])
 {
     requiredisplay(argc, argv); // correctness: without a display, one line saying so and status 1, not Qt's abort
     markrunning();              // correctness: the installer must not replace a running game
     ignorefilesizelimit();      // correctness: under `ulimit -f` a sound library's large pool must not kill the game
-    turnoffglintegration();     // speed: no OpenGL driver loaded for a game that paints without it
-    prefermpg123decoder();      // speed: the light MP3 decoder, and no video sinks that take seconds to fail
+    turnoffglintegration();     // speed: no OpenGL driver for a game that paints without it; 29 to 33 ms and 52 MiB
+    prefermpg123decoder();      // speed: the light MP3 decoder, no slow video sinks; music in 0.1 s, not 2.8 s, where FFmpeg's plug-ins are
     fitscreen();                // correctness: every window at the desktop's scale, within the work area
-    fonts.emplace(loadfontlist);    // speed: fontconfig reads its fonts while Qt starts
 }
 
 void StartUp::applicationmade()
 {
-    sessionbus.emplace(connectsessionbus);  // speed: the menu bar's first question to the bus finds it connected
-    fonts->join();
+    sessionbus.emplace(connectsessionbus);  // speed: the menu bar's first question finds the bus connected; 1 to 2 ms
     paintscaled();              // correctness: a window scaled down paints at its scale
     installfontfallback();      // correctness: the game's face, where it is not installed
 }

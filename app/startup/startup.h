@@ -17,6 +17,5 @@ public:
     void applicationmade();
 
 private:
-    std::optional<HeadStart> fonts;
     std::optional<HeadStart> sessionbus;
 };

@@ -7,6 +7,7 @@
 
 class QWidget;
 
+// Speed: 1 to 2 ms of the first frame (docs/performance.md#start-up-pieces).
 // The first paint of a window writes the whole picture the window is drawn
 // into, 3.8 MiB for 1100 x 900 of fresh memory, which the system hands out a
 // page at a time as each is first written. This makes that picture as soon as
