@@ -16,7 +16,7 @@ packages=(
 )
 # What the tests, the benchmarks and the packaging checks add.
 test_packages=(
-  pkg-config xvfb xauth xdotool x11-utils imagemagick e2fsprogs
+  pkg-config xvfb xauth xdotool x11-utils imagemagick e2fsprogs procps
   # tests/e2e/tst_e2e_density.cpp sets the desktop's Xft.dpi as desktops do, through xrdb.
   x11-xserver-utils
   libxdamage-dev time file dpkg-dev desktop-file-utils
