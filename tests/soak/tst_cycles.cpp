@@ -3,6 +3,7 @@
 #include "jiaocheng.h"
 #include "mainwindow.h"
 #include "mode.h"
+#include "musicdriver.h"
 #include "mypushbutton.h"
 #include "playscene.h"
 #include "startscreen.h"
@@ -120,8 +121,12 @@ void TestCycles::initTestCase()
     scene = screen->scene;
     rules = screen->tutorial;
     QVERIFY(scene && rules);
-    // The decoder's buffers come and go while the music plays.
+    // The decoder's buffers come and go while the music plays. The first
+    // track is loaded before any game counts: with no GStreamer registry yet,
+    // the plug-in scan and the registry alone take some megabytes.
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("pushButton")), Qt::LeftButton);
+    const MusicDriver music(*window);
+    QTRY_VERIFY_WITH_TIMEOUT(music.look().duration > 0, 60000);
 }
 
 void TestCycles::cleanupTestCase()
