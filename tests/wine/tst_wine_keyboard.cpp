@@ -14,6 +14,7 @@
 #include "unpackedzip.h"
 #include "winegame.h"
 #include "wineprefix.h"
+#include "zipgametest.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,45 +23,18 @@
 #include <algorithm>
 #include <memory>
 
-class TestWineKeyboard : public QObject
+class TestWineKeyboard : public ZipGameTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanup();
-
     void wholeGameWithTheKeyboardAlone();
 
 private:
     QImage look(const XWindow &window, const QString &label);
     bool waitforring(const XWindow &window, const QRect &control, const QString &label);
     int visiblecount() { return desktop->visiblewindows().size(); }
-
-    UnpackedZip zip;
-    QTemporaryDir play;         // the game's working folder
-    QString program;
-    std::unique_ptr<Desktop> desktop;
-    std::unique_ptr<WinePrefix> prefix;
-    std::unique_ptr<WineGame> game;
 };
-
-void TestWineKeyboard::initTestCase()
-{
-    QDir(QStringLiteral(E2E_FAILURE_DIR)).removeRecursively();
-    QVERIFY2(zip.unpack(), WINE_ZIP);
-    QVERIFY(QFileInfo(zip.folder() + QStringLiteral("/tessarine.exe")).isFile());
-    program = windowspath(zip.folder() + QStringLiteral("/tessarine.exe"));
-}
-
-void TestWineKeyboard::cleanup()
-{
-    if (QTest::currentTestFailed() && desktop)
-        qInfo().noquote() << "The last screenshots are in" << keepfailure(*desktop, QStringLiteral(E2E_FAILURE_DIR));
-    game.reset();
-    prefix.reset();
-    desktop.reset();
-}
 
 QImage TestWineKeyboard::look(const XWindow &window, const QString &label)
 {

@@ -15,6 +15,7 @@
 #include "unpackedzip.h"
 #include "winegame.h"
 #include "wineprefix.h"
+#include "zipgametest.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -38,14 +39,11 @@ struct Win32Window
 
 }
 
-class TestWineScreens : public QObject
+class TestWineScreens : public ZipGameTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanup();
-
     void everyWindowFitsAndAnswersWhereItIsDrawn_data();
     void everyWindowFitsAndAnswersWhereItIsDrawn();
     void windowsAreShownAtTheMonitorsScale();
@@ -59,31 +57,7 @@ private:
     QImage look(const XWindow &window, const QString &label);
     Grid board(const XWindow &scene);
     QVector<Win32Window> win32windows(const QString &title);
-
-    UnpackedZip zip;
-    QTemporaryDir play;         // the game's working folder
-    QString program;
-    std::unique_ptr<Desktop> desktop;
-    std::unique_ptr<WinePrefix> prefix;
-    std::unique_ptr<WineGame> game;
 };
-
-void TestWineScreens::initTestCase()
-{
-    QDir(QStringLiteral(E2E_FAILURE_DIR)).removeRecursively();
-    QVERIFY2(zip.unpack(), WINE_ZIP);
-    QVERIFY(QFileInfo(zip.folder() + QStringLiteral("/tessarine.exe")).isFile());
-    program = windowspath(zip.folder() + QStringLiteral("/tessarine.exe"));
-}
-
-void TestWineScreens::cleanup()
-{
-    if (QTest::currentTestFailed() && desktop)
-        qInfo().noquote() << "The last screenshots are in" << keepfailure(*desktop, QStringLiteral(E2E_FAILURE_DIR));
-    game.reset();
-    prefix.reset();
-    desktop.reset();
-}
 
 XWindow TestWineScreens::waitforwindow(const QString &title, const QString &notid)
 {
