@@ -114,13 +114,16 @@ layout_centre() {
 }
 
 # A click on window $1 in the middle of what resources/layout.h names $2 (and
-# the arguments after it).
+# the arguments after it), at the window's scale.
 click_layout() {
-  local window=$1 centre x y
+  local window=$1 centre size x y fullwidth fullheight width height
   shift
   centre=$(layout_centre "$@")
+  size=$(layout_numbers windowsize)
   read -r x y <<<"$centre"
-  xdotool mousemove --window "$window" "$x" "$y" click 1
+  read -r fullwidth fullheight <<<"$size"
+  read -r width height < <(xdotool getwindowgeometry "$window" | awk '/Geometry/ { sub("x", " ", $2); print $2 }')
+  xdotool mousemove --window "$window" $((width * x / fullwidth)) $((height * y / fullheight)) click 1
 }
 
 # A game folder like the one the build prepares: tutorial pictures beneath the
@@ -154,23 +157,37 @@ wait_for_window() {
 
 # CPU share of one core, in percent, that the game uses over $2 seconds once
 # its start button is clicked and a game's clock runs; the game is started in
-# a fresh game folder named $1, on the display of $DISPLAY. The button is
-# where the layout puts it, at the window's scale.
+# a fresh game folder named $1, on the display of $DISPLAY.
 sample_running_game() {
-  local folder window pid width height centre size x y fullwidth fullheight
-  centre=$(layout_centre startbutton)
-  size=$(layout_numbers windowsize)
-  read -r x y <<<"$centre"
-  read -r fullwidth fullheight <<<"$size"
+  local folder window pid
   folder=$(make_game_folder "$1")
   (cd "$folder" && exec "$bench_build/tessarine" 2>/dev/null) &
   pid=$!
   window=$(wait_for_window "$pid" Tessarine)
-  read -r width height < <(xdotool getwindowgeometry "$window" | awk '/Geometry/ { sub("x", " ", $2); print $2 }')
-  xdotool mousemove --window "$window" $((width * x / fullwidth)) $((height * y / fullheight)) click 1
+  click_layout "$window" startbutton
   sample_cpu "$pid" "$2"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
+}
+
+# Peak resident set in kB of program $2 started in folder $1 under
+# /usr/bin/time, once its window titled $3 is shown and the command after it
+# has been run with the program's pid and that window.
+peak_rss() {
+  local folder=$1 program=$2 title=$3 report=$bench_work/time.txt timer pid window
+  shift 3
+  (cd "$folder" && exec /usr/bin/time -v -o "$report" "$program" >/dev/null 2>&1) &
+  timer=$!
+  for _ in $(seq 100); do
+    pid=$(tr -d ' ' <"/proc/$timer/task/$timer/children" 2>/dev/null || true)
+    [[ -n $pid ]] && break
+    sleep 0.05
+  done
+  window=$(wait_for_window "$pid" "^$title\$")
+  "$@" "$pid" "$window"
+  kill "$pid"
+  wait "$timer" 2>/dev/null || true
+  awk -F': ' '/Maximum resident set size/ { print $2 }' "$report"
 }
 
 # Runs the measures $4 and $5, commands that print a number and are given the

@@ -30,23 +30,12 @@ startup() {
 
 # Peak resident set in kB of the game on display $2 once its start button is
 # clicked and the play scene is shown.
-started_rss() {
-  local folder report=$bench_work/time-$1.txt timer pid window
-  folder=$(make_game_folder "memory-$1")
-  (cd "$folder" && DISPLAY=$2 exec /usr/bin/time -v -o "$report" "$game" >/dev/null 2>&1) &
-  timer=$!
-  for _ in $(seq 100); do
-    pid=$(tr -d ' ' <"/proc/$timer/task/$timer/children" 2>/dev/null || true)
-    [[ -n $pid ]] && break
-    sleep 0.05
-  done
-  window=$(DISPLAY=$2 wait_for_window "$pid" '^Tessarine$')
-  read -r width height < <(DISPLAY=$2 xdotool getwindowgeometry "$window" | awk '/Geometry/ { sub("x", " ", $2); print $2 }')
-  DISPLAY=$2 xdotool mousemove --window "$window" $((width * 575 / 1100)) $((height * 490 / 900)) click 1
+play_started() {
+  click_layout "$2" startbutton
   sleep 2
-  kill "$pid"
-  wait "$timer" 2>/dev/null || true
-  awk -F': ' '/Maximum resident set size/ { print $2 }' "$report"
+}
+started_rss() {
+  DISPLAY=$2 peak_rss "$(make_game_folder "memory-$1")" "$game" Tessarine play_started
 }
 
 memory_scaled() { started_rss "scaled-$1" "$scaled_display"; }

@@ -129,36 +129,22 @@ play_start() {
   sleep 2
 }
 
-# As many clicks on the bare window $1, which ignores them.
+# As many clicks on the bare window $2 (of process $1), which ignores them.
 play_session_bare() {
   for _ in $(seq 27); do
-    click "$1" startbutton
+    click "$2" startbutton
   done
   sleep 1
 }
 
-# Peak resident set in kB of program $2 started in folder $1 under
-# /usr/bin/time, with the session $3 played: "session", "start" or "bare".
-peak_rss() {
-  local folder=$1 program=$2 kind=$3 report=$bench_work/time.txt timer pid window title
-  title=Tessarine
-  [[ $kind == bare ]] && title=Bare
-  (cd "$folder" && exec /usr/bin/time -v -o "$report" "$program" >/dev/null 2>&1) &
-  timer=$!
-  for _ in $(seq 100); do
-    pid=$(tr -d ' ' <"/proc/$timer/task/$timer/children" 2>/dev/null || true)
-    [[ -n $pid ]] && break
-    sleep 0.05
-  done
-  window=$(wait_for_window "$pid" "^$title\$")
-  case $kind in
-    session) play_session "$pid" "$window" ;;
-    start) play_start "$pid" "$window" ;;
-    bare) play_session_bare "$window" ;;
+# Peak resident set in kB of program $2 started in folder $1, with the
+# session $3 played: "session", "start" or "bare".
+session_rss() {
+  case $3 in
+    session) peak_rss "$1" "$2" Tessarine play_session ;;
+    start) peak_rss "$1" "$2" Tessarine play_start ;;
+    bare) peak_rss "$1" "$2" Bare play_session_bare ;;
   esac
-  kill "$pid"
-  wait "$timer" 2>/dev/null || true
-  awk -F': ' '/Maximum resident set size/ { print $2 }' "$report"
 }
 
 # A GStreamer plug-in folder with only the plug-ins of GStreamer itself and of
@@ -216,9 +202,9 @@ done
 # files named after $2.
 game_memory() {
   local session start own
-  session=$(peak_rss "$(make_game_folder memory)" "$1" session)
-  start=$(peak_rss "$(make_game_folder memory)" "$1" start)
-  own=$(game_plugins_only peak_rss "$(make_game_folder memory)" "$1" start)
+  session=$(session_rss "$(make_game_folder memory)" "$1" session)
+  start=$(session_rss "$(make_game_folder memory)" "$1" start)
+  own=$(game_plugins_only session_rss "$(make_game_folder memory)" "$1" start)
   echo "$session" >>"$bench_work/memory-$2"
   echo "$start" >>"$bench_work/memory-$2-start"
   echo "$own" >>"$bench_work/memory-$2-start-own"
@@ -234,7 +220,7 @@ for round in $(seq "$memory_rounds"); do
   printf '%-6s' "$round"
   game_memory "$game" game
   [[ -n $other ]] && game_memory "$other" other
-  bare_kb=$(peak_rss "$bench_work" "$barewindow" bare)
+  bare_kb=$(session_rss "$bench_work" "$barewindow" bare)
   echo "$bare_kb" >>"$bench_work/memory-bare"
   printf ' %10s\n' "$bare_kb"
 done

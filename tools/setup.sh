@@ -29,9 +29,9 @@ test_packages=(
   pulseaudio pulseaudio-utils
   # bench/firstclick.sh clicks through XTEST; tools/testtracks.sh encodes tracks.
   libxtst-dev lame
-  # FFmpeg's and the bad plug-ins, as on many a player's machine: there the
+  # FFmpeg's, the bad and the ugly plug-ins, as on many a player's machine: there the
   # tests check that the music still goes to mpg123 and no slow video sink is tried.
-  gstreamer1.0-libav gstreamer1.0-plugins-bad
+  gstreamer1.0-libav gstreamer1.0-plugins-bad gstreamer1.0-plugins-ugly
   # The accessibility tests: a session bus and an accessibility bus of their
   # own, and a screen reader's client library to read and drive the game.
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
