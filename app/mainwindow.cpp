@@ -34,7 +34,8 @@ constexpr int musicvolume = 80;
 
 // size x factor truncated toward zero as the exact product. 0.7 is stored a
 // hair below 0.7, so 900 x 0.7 is just under 630 and gives 629, although the
-// product rounded to a double is 630.0.
+// product rounded to a double is 630.0. Kept on purpose:
+// docs/architecture.md#behaviour-kept-on-purpose.
 int truncatedproduct(int size, double factor)
 {
     const double rounded = size * factor;

@@ -20,7 +20,9 @@
 namespace {
 
 const QString zerotime = QStringLiteral("00:00:00:000");
-constexpr int clockinterval = 1;    // ms between refreshes of the time text
+// ms between refreshes of the time text; the display repaints once a frame
+// (docs/architecture.md#behaviour-kept-on-purpose).
+constexpr int clockinterval = 1;
 // The display repaints at most every third frame of a 60 Hz screen: a repaint
 // of the seven-segment display costs far more than a tick of the clock (the
 // figures are in docs/performance.md), the tenths still show each of their
@@ -38,6 +40,7 @@ PlayScene::PlayScene(QWidget *parent)
     : QMainWindow(parent)
     , secondsofday(localsecondsofday)
 {
+    // Trace lines, here and below: docs/architecture.md#behaviour-kept-on-purpose.
     qDebug() << hintused;
     setFixedSize(GameLook::windowsize);
     setWindowTitle(QStringLiteral("Tessarine"));
@@ -69,6 +72,7 @@ void PlayScene::createwinbox()
     winbox = new QMessageBox(this);
     winbox->setWindowIcon(QIcon(QStringLiteral(":/image/icon1.ico")));
     winbox->setWindowTitle(QStringLiteral("棒棒哒"));
+    // The victory texts are kept byte for byte: docs/architecture.md#behaviour-kept-on-purpose.
     winbox->setText(QStringLiteral("\n       胜利           "));
     winbox->setInformativeText(QStringLiteral("      "));
     // The keyboard goes back to the control that won the game.
@@ -94,7 +98,7 @@ void PlayScene::createbestlabels()
     bestlabel->setGeometry(Layout::bestlabel);
     besttitle = new QLabel(this);
     besttitle->setFont(font);
-    besttitle->setText(QStringLiteral("Best  "));
+    besttitle->setText(QStringLiteral("Best  "));   // blanks and all: docs/architecture.md#behaviour-kept-on-purpose
     besttitle->setGeometry(Layout::besttitle);
 }
 

@@ -78,6 +78,7 @@ void JiaoCheng::showpictures()
     if (picturesshown)
         return;
     picturesshown = true;
+    // Both spellings of the folder are kept: docs/architecture.md#behaviour-kept-on-purpose.
     showpicture(beforelabel, QStringLiteral("C://Users/yxo/Desktop/" TUTORIAL_BEFORE_PICTURE),
                 QStringLiteral(":/tutorial/" TUTORIAL_BEFORE_PICTURE));
     showpicture(afterlabel, QStringLiteral("C://Users//yxo//Desktop/" TUTORIAL_AFTER_PICTURE),

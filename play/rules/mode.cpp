@@ -2,6 +2,7 @@
 #include "mode.h"
 
 const Mode Mode::all[count] = {
+    // Record files beside the working folder: docs/architecture.md#behaviour-kept-on-purpose.
     {5, 5, "action_3", "小", "低阶", "../record.txt"},
     {5, 10, "action_6", "小", "中阶", "../record2.txt"},
     {5, 15, "action_9", "小", "高阶", "../record3.txt"},
