@@ -5,10 +5,11 @@
 
 namespace {
 
-QAccessibleInterface *forcell(const QString &classname, QObject *object)
+// Chosen by type, so that the reader's view follows the class, whatever its name.
+QAccessibleInterface *forcell(const QString &, QObject *object)
 {
-    if (classname == QLatin1String("MyPushButton"))
-        return new CellAccessible(static_cast<MyPushButton *>(object));
+    if (auto *cell = qobject_cast<MyPushButton *>(object))
+        return new CellAccessible(cell);
     return nullptr;
 }
 

@@ -5,10 +5,11 @@
 
 namespace {
 
-QAccessibleInterface *forclock(const QString &classname, QObject *object)
+// Chosen by type, so that the reader's view follows the class, whatever its name.
+QAccessibleInterface *forclock(const QString &, QObject *object)
 {
-    if (classname == QLatin1String("ClockDisplay"))
-        return new ClockAccessible(static_cast<ClockDisplay *>(object));
+    if (auto *display = qobject_cast<ClockDisplay *>(object))
+        return new ClockAccessible(display);
     return nullptr;
 }
 
