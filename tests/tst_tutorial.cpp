@@ -156,7 +156,7 @@ void TestTutorial::picturesAtThePathsWinOverTheCompiledInCopies()
     QVERIFY(folder.isValid());
     for (int index = 0; index < 3; ++index) {
         // Beneath the game folder on Linux, on drive C: on Windows.
-        const QString path = QStringLiteral("C:/Users/yxo/Desktop/") + QString::fromUtf8(picturenames[index]);
+        const QString path = QStringLiteral(TUTORIAL_FOLDER) + QString::fromUtf8(picturenames[index]);
         const QString source = folder.recordpath(QStringLiteral("picture%1").arg(index));
         if (atpaths[index] == AtPath::nothing) {
             QVERIFY2(!QFileInfo::exists(path), qPrintable(path + QStringLiteral(" is left over")));

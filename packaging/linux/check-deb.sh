@@ -7,6 +7,8 @@
 # stay. Run by CTest (label install) with the folder in which the package
 # check left the package (or one that cpack -G DEB -B FOLDER made):
 #   packaging/linux/check-deb.sh FOLDER
+# with TESSARINE_PICTURE_FOLDER, the folder beneath the game's working folder
+# that the game reads the tutorial pictures from.
 # Installing changes the machine, so the check runs only on a machine made for
 # the run (CI=true, as continuous integration sets it) and as root, one at a
 # time on a machine; it removes the package and the user it made, also those
@@ -148,7 +150,7 @@ remove_package() {
   DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq tessarine >/dev/null
   [[ ! -e /usr/games/tessarine ]] || fail "the launcher is still installed"
   [[ $(cat "$home/.local/share/tessarine/record.txt") == "$record" ]] || fail "the best time went with the package"
-  [[ -f "$home/.local/share/tessarine/play/C:/Users/yxo/Desktop/${pictures[0]}" ]] || fail "the game folder went with the package"
+  [[ -f "$home/.local/share/tessarine/play/$TESSARINE_PICTURE_FOLDER/${pictures[0]}" ]] || fail "the game folder went with the package"
   echo "the player's folder and best time are still there"
 }
 

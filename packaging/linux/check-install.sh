@@ -10,7 +10,8 @@
 # where LAUNCHER to DESKTOP_ENTRY are paths beneath the prefix,
 # FIRST_TRACK is the installed game's first track: a path relative to its
 # program's folder, or an absolute path of the user's choice, and the
-# PICTUREs are the names of the tutorial pictures.
+# PICTUREs are the names of the tutorial pictures; TESSARINE_PICTURE_FOLDER is
+# the folder beneath the game's working folder that the game reads them from.
 set -euo pipefail
 
 cmake=$1 build=$2 configured=$3 launcher_path=$4 program_path=$5 tutorial_path=$6 entry_path=$7 first_track=$8
@@ -75,7 +76,7 @@ expect_window() {
 expect_folder() {
   local folder=$1/tessarine picture
   for picture in "${pictures[@]}"; do
-    cmp -s "$tutorial/$picture" "$folder/play/C:/Users/yxo/Desktop/$picture" ||
+    cmp -s "$tutorial/$picture" "$folder/play/$TESSARINE_PICTURE_FOLDER/$picture" ||
       fail "$folder/play lacks the tutorial picture $picture"
   done
   [[ -z $(find "$folder" -name '.tessarine.*') ]] || fail "set-up left temporary files in $folder"
@@ -192,7 +193,7 @@ start_private() {
   cwd=$(readlink "/proc/$game/cwd")
   [[ $cwd == "$temporary_parent"/tessarine.*/play ]] || fail "$case: the game runs in $cwd, not in a temporary folder"
   private=${cwd%/play}
-  [[ -f "$cwd/C:/Users/yxo/Desktop/${pictures[0]}" ]] || fail "$case: the temporary folder lacks the tutorial pictures"
+  [[ -f "$cwd/$TESSARINE_PICTURE_FOLDER/${pictures[0]}" ]] || fail "$case: the temporary folder lacks the tutorial pictures"
   grep -q 'temporary folder' "$work/said" || fail "$case: the launcher did not say why it plays in a temporary folder"
 }
 
@@ -260,9 +261,9 @@ folder_faults() {
   launch_with=()
   [[ -z $(ls -A "$home") ]] || fail "something was made in the read-only HOME"
   # A HOME that holds the game folder from before, and is read-only now.
-  mkdir -p "$made/.local/share/tessarine/play/C:/Users/yxo/Desktop"
+  mkdir -p "$made/.local/share/tessarine/play/$TESSARINE_PICTURE_FOLDER"
   for picture in "${pictures[@]}"; do
-    cp "$tutorial/$picture" "$made/.local/share/tessarine/play/C:/Users/yxo/Desktop/"
+    cp "$tutorial/$picture" "$made/.local/share/tessarine/play/$TESSARINE_PICTURE_FOLDER/"
   done
   printf %s 00:01:02:345 >"$made/.local/share/tessarine/record.txt"
   read_only_launch "$made"

@@ -72,7 +72,8 @@ tessarine_add_test(install_launcher
           ${CMAKE_COMMAND} ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_INSTALL_PREFIX}
           ${launcher_dir}/tessarine ${TESSARINE_PROGRAM_DIR}/tessarine ${tutorial_dir}
           ${CMAKE_INSTALL_DATADIR}/applications/tessarine.desktop ${first_installed_track}
-          ${TESSARINE_TUTORIAL_PICTURES})
+          ${TESSARINE_TUTORIAL_PICTURES}
+  ENVIRONMENT TESSARINE_PICTURE_FOLDER=${TESSARINE_PICTURE_FOLDER})
 set_tests_properties(install_launcher PROPERTIES LABELS install TIMEOUT 120 RESOURCE_LOCK tessarine_install)
 
 # Builds the Debian package and puts it to Debian's checks: lintian, the
@@ -93,7 +94,8 @@ set_tests_properties(install_package PROPERTIES LABELS install TIMEOUT 300 RESOU
 
 # Installs that package on this machine with apt-get, plays it as a new user
 # and removes it again; only as root on a machine made for the run (CI=true).
-tessarine_add_test(install_deb COMMAND ${PROJECT_SOURCE_DIR}/packaging/linux/check-deb.sh ${checked_package_dir})
+tessarine_add_test(install_deb COMMAND ${PROJECT_SOURCE_DIR}/packaging/linux/check-deb.sh ${checked_package_dir}
+  ENVIRONMENT TESSARINE_PICTURE_FOLDER=${TESSARINE_PICTURE_FOLDER})
 set_tests_properties(install_deb PROPERTIES LABELS install TIMEOUT 600
   FIXTURES_REQUIRED debian_package SKIP_RETURN_CODE 77)
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString tutorialfolder = QStringLiteral("play/C:/Users/yxo/Desktop");
+const QString tutorialfolder = QStringLiteral("play/" TUTORIAL_FOLDER);
 const char *const tutorialpictures[] = {TUTORIAL_PICTURES};
 
 }
