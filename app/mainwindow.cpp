@@ -10,6 +10,7 @@
 #include "gamelook.h"
 #include "hiddenstore.h"
 #include "jiaocheng.h"
+#include "layout.h"
 #include "mode.h"
 #include "musicplayer.h"
 #include "musictracks.h"
@@ -77,7 +78,7 @@ MainWindow::MainWindow(QWidget *parent)
         jiaocheng->showpictures();
     });
     new HiddenStore(this);
-    setWindowTitle(QStringLiteral("Tessarine"));
+    setWindowTitle(Layout::gametitle);
 
     btnmusic = GameLook::flatbutton(this, QStringLiteral("切换音乐"), 12, false);
     place(btnmusic, 0.05, 0.1, 0.9);

@@ -43,7 +43,7 @@ PlayScene::PlayScene(QWidget *parent)
     // Trace lines, here and below: docs/architecture.md#behaviour-kept-on-purpose.
     qDebug() << hintused;
     setFixedSize(GameLook::windowsize);
-    setWindowTitle(QStringLiteral("Tessarine"));
+    setWindowTitle(Layout::gametitle);
     createcontrols();
     createwinbox();
     createclock();
@@ -71,7 +71,7 @@ void PlayScene::createwinbox()
 {
     winbox = new QMessageBox(this);
     winbox->setWindowIcon(QIcon(QStringLiteral(":/image/icon1.ico")));
-    winbox->setWindowTitle(QStringLiteral("棒棒哒"));
+    winbox->setWindowTitle(Layout::victorytitle);
     // The victory texts are kept byte for byte: docs/architecture.md#behaviour-kept-on-purpose.
     winbox->setText(QStringLiteral("\n       胜利           "));
     winbox->setInformativeText(QStringLiteral("      "));

@@ -36,12 +36,18 @@ const QRect bestlabel(880, 600, 240, 80);
 inline QRect cell(int i, int j) { return QRect(100 + 88 * i, 100 + 88 * j, 80, 80); }
 inline QRect board(int n) { return QRect(100, 100, 88 * n - 8, 88 * n - 8); }
 
-// The tutorial; its pictures are centred vertically in their labels, the odd
-// pixel going above.
+// The tutorial.
 const QRect tutorialback(0, 0, 100, 60);
-const QPoint beforepicture(100, 360 + (300 - 251 + 1) / 2);
-const QPoint afterpicture(640, 360 + (300 - 247 + 1) / 2);
-const QPoint decoration(950, 750 + (150 - 130 + 1) / 2);
+const QRect ruleslabel(60, 60, 1000, 300);
+const QRect beforelabel(100, 360, 300, 300);
+const QRect captionlabel(400, 460, 300, 100);
+const QRect afterlabel(640, 360, 300, 300);
+const QRect decorationlabel(950, 750, 150, 150);
+// Its pictures (300 x 251, 300 x 247 and 150 x 130) are centred vertically in
+// their labels, the odd pixel going above.
+const QPoint beforepicture(beforelabel.x(), beforelabel.y() + (beforelabel.height() - 251 + 1) / 2);
+const QPoint afterpicture(afterlabel.x(), afterlabel.y() + (afterlabel.height() - 247 + 1) / 2);
+const QPoint decoration(decorationlabel.x(), decorationlabel.y() + (decorationlabel.height() - 130 + 1) / 2);
 
 // Free of widgets in all three windows, so that it shows only the background.
 const QRect plainbackground(300, 720, 500, 140);

@@ -4,6 +4,7 @@
 #include "background.h"
 #include "focusframe.h"
 #include "gamelook.h"
+#include "layout.h"
 #include "tutorialpictures.h"
 
 #include <QImage>
@@ -49,26 +50,26 @@ JiaoCheng::JiaoCheng(QWidget *parent)
     : QMainWindow(parent)
 {
     setFixedSize(GameLook::windowsize);
-    setWindowTitle(QStringLiteral("游戏说明"));
+    setWindowTitle(Layout::tutorialtitle);
     const QFont textfont = GameLook::font(10, true);
 
     backbutton = GameLook::flatbutton(this, QStringLiteral("返回"), 12, true);
-    backbutton->setGeometry(0, 0, 100, 60);
+    backbutton->setGeometry(Layout::tutorialback);
     connect(backbutton, &QPushButton::clicked, this, [this] { emit back(); });
     // Escape does what 返回 does.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, backbutton, &QPushButton::click);
 
-    ruleslabel = makelabel(this, QRect(60, 60, 1000, 300));
-    beforelabel = makelabel(this, QRect(100, 360, 300, 300));
-    captionlabel = makelabel(this, QRect(400, 460, 300, 100));
-    afterlabel = makelabel(this, QRect(640, 360, 300, 300));
+    ruleslabel = makelabel(this, Layout::ruleslabel);
+    beforelabel = makelabel(this, Layout::beforelabel);
+    captionlabel = makelabel(this, Layout::captionlabel);
+    afterlabel = makelabel(this, Layout::afterlabel);
     ruleslabel->setFont(textfont);
     captionlabel->setFont(textfont);
     captionlabel->setText(QStringLiteral("如图，点击蓝色\n圆形所在方块"));
     ruleslabel->setText(QString::fromUtf8(rules));
 
     afterlabel->show();
-    decorationlabel = makelabel(this, QRect(950, 750, 150, 150));
+    decorationlabel = makelabel(this, Layout::decorationlabel);
     decorationlabel->show();
     new FocusFrame(this);
 }

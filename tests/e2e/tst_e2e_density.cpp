@@ -198,7 +198,7 @@ void TestDensity::windowsLookLikeThe96DpiOnesScaled()
         QVector<QRect> texts;
     } windows[] = {
         {Session::Window::main, {Layout::startbutton, Layout::tutorialbutton, Layout::backgroundbutton, Layout::musicbutton}},
-        {Session::Window::tutorial, {QRect(60, 60, 1000, 300), QRect(400, 460, 300, 100), Layout::tutorialback}},
+        {Session::Window::tutorial, {Layout::ruleslabel, Layout::captionlabel, Layout::tutorialback}},
     };
     for (const auto &window : windows) {
         if (window.which == Session::Window::tutorial) {
