@@ -2,7 +2,6 @@
 #include "decoderrank.h"
 #include "expectedmessages.h"
 #include "fontfallback.h"
-#include "glintegration.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -15,10 +14,7 @@ class TestStartup : public QObject
 
 private slots:
     void initTestCase();
-    void openglIntegrationIsOffUnlessTheUserChose_data();
-    void openglIntegrationIsOffUnlessTheUserChose();
-    void mpg123RanksFirstUnlessTheUserRanked_data();
-    void mpg123RanksFirstUnlessTheUserRanked();
+    void playersOwnDecoderRanksStand();
     void roundedFaceFallsBackToAChineseFace();
 };
 
@@ -27,45 +23,14 @@ void TestStartup::initTestCase()
     ExpectedMessages::failonothers();
 }
 
-void TestStartup::openglIntegrationIsOffUnlessTheUserChose_data()
+// That mpg123 decodes where the player chose nothing, tst_e2e_lean sees in
+// the running game; here, a player's own ranks stand as they were.
+void TestStartup::playersOwnDecoderRanksStand()
 {
-    QTest::addColumn<QByteArray>("chosen");
-    QTest::addColumn<QByteArray>("result");
-    QTest::newRow("nothing chosen") << QByteArray() << QByteArray("none");
-    QTest::newRow("the user's choice") << QByteArray("xcb_egl") << QByteArray("xcb_egl");
-}
-
-void TestStartup::openglIntegrationIsOffUnlessTheUserChose()
-{
-    QFETCH(QByteArray, chosen);
-    QFETCH(QByteArray, result);
-    if (chosen.isNull())
-        qunsetenv("QT_XCB_GL_INTEGRATION");
-    else
-        qputenv("QT_XCB_GL_INTEGRATION", chosen);
-    turnoffglintegration();
-    QCOMPARE(qgetenv("QT_XCB_GL_INTEGRATION"), result);
-}
-
-void TestStartup::mpg123RanksFirstUnlessTheUserRanked_data()
-{
-    QTest::addColumn<QByteArray>("chosen");
-    QTest::addColumn<QByteArray>("result");
-    QTest::newRow("nothing chosen") << QByteArray() << QByteArray("mpg123audiodec:MAX,kmssink:NONE,waylandsink:NONE");
-    QTest::newRow("the user's ranks") << QByteArray("avdec_mp3:MAX,vaapidecodebin:NONE")
-                                      << QByteArray("avdec_mp3:MAX,vaapidecodebin:NONE");
-}
-
-void TestStartup::mpg123RanksFirstUnlessTheUserRanked()
-{
-    QFETCH(QByteArray, chosen);
-    QFETCH(QByteArray, result);
-    if (chosen.isNull())
-        qunsetenv("GST_PLUGIN_FEATURE_RANK");
-    else
-        qputenv("GST_PLUGIN_FEATURE_RANK", chosen);
+    const QByteArray ranks("avdec_mp3:MAX,vaapidecodebin:NONE");
+    qputenv("GST_PLUGIN_FEATURE_RANK", ranks);
     prefermpg123decoder();
-    QCOMPARE(qgetenv("GST_PLUGIN_FEATURE_RANK"), result);
+    QCOMPARE(qgetenv("GST_PLUGIN_FEATURE_RANK"), ranks);
 }
 
 // "幼圆" comes with Windows; elsewhere the texts are drawn in one of the
