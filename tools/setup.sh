@@ -37,6 +37,9 @@ test_packages=(
   # The accessibility tests: a session bus and an accessibility bus of their
   # own, and a screen reader's client library to read and drive the game.
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  # tests/e2e/tst_e2e_wayland.cpp: the game on a Wayland compositor of the test's own (sway,
+  # with XWayland), through Qt's Wayland plug-in; keys and clicks through wayvnc, screenshots by grim.
+  sway xwayland qtwayland5 wayvnc grim
 )
 build_jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 test_jobs=${CTEST_PARALLEL_LEVEL:-$(nproc)}

@@ -30,6 +30,7 @@ void fitoutput(QScreen *output, const QProcessEnvironment &environment)
 
 void fitoutputs()
 {
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);    // icons from their larger sizes, at scale 2
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (QScreen *output : QGuiApplication::screens())
         fitoutput(output, environment);
