@@ -19,6 +19,8 @@ StartUp::StartUp(int argc, char *argv[])
     ignorefilesizelimit();      // correctness: under `ulimit -f` a sound library's large pool must not kill the game
     if (windowsystem == WindowSystem::x11)
         turnoffglintegration(); // speed: no OpenGL driver for a game that paints without it; 29 to 33 ms and 52 MiB
+    if (windowsystem == WindowSystem::wayland)
+        turnoffwaylandgl();     // speed: the same on Wayland; see docs/performance.md#wayland
     prefermpg123decoder();      // speed: the light MP3 decoder, no slow video sinks; music in 0.1 s, not 2.8 s, where FFmpeg's plug-ins are
     if (windowsystem == WindowSystem::x11 || windowsystem == WindowSystem::windows)
         fitscreen();            // correctness: every window at the desktop's scale, within the work area
