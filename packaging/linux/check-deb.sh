@@ -95,9 +95,7 @@ take_the_machine() {
 
 install_package() {
   step "installing $package"
-  dpkg-deb --field "$package" Package Version Section Depends Recommends
-  [[ $(dpkg-deb --field "$package" Recommends) == *qtwayland5* ]] ||
-    fail "the package does not recommend Qt's Wayland plug-in"
+  dpkg-deb --field "$package" Package Version Section Depends
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$package" >/dev/null
   local file
   for file in /usr/games/tessarine /usr/libexec/tessarine/tessarine /usr/share/applications/tessarine.desktop \

@@ -200,16 +200,25 @@ bool Compositor::setxftdpi(int dpi)
     return mergexftdpi(environment(QString()), dpi);
 }
 
-QVector<WaylandWindow> Compositor::windows()
+QByteArray Compositor::ask(const QStringList &message)
 {
     QProcess swaymsg;
     swaymsg.setStandardErrorFile(QProcess::nullDevice());
-    swaymsg.start(QStringLiteral("swaymsg"), {QStringLiteral("--socket"), ipcsocket, QStringLiteral("--raw"),
-                                              QStringLiteral("--type"), QStringLiteral("get_tree")});
+    swaymsg.start(QStringLiteral("swaymsg"), QStringList{QStringLiteral("--socket"), ipcsocket, QStringLiteral("--raw")} + message);
+    return finished(swaymsg) ? swaymsg.readAllStandardOutput() : QByteArray();
+}
+
+QVector<WaylandWindow> Compositor::windows()
+{
     QVector<WaylandWindow> found;
-    if (finished(swaymsg))
-        collect(QJsonDocument::fromJson(swaymsg.readAllStandardOutput()).object(), &found);
+    collect(QJsonDocument::fromJson(ask({QStringLiteral("--type"), QStringLiteral("get_tree")})).object(), &found);
     return found;
+}
+
+bool Compositor::close(const WaylandWindow &window)
+{
+    const QJsonArray replies = QJsonDocument::fromJson(ask({QStringLiteral("[con_id=%1]").arg(window.id), QStringLiteral("kill")})).array();
+    return !replies.isEmpty() && replies.first().toObject().value(QStringLiteral("success")).toBool();
 }
 
 QImage Compositor::screenshot(const QString &label)

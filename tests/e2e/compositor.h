@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVector>
 
@@ -64,11 +65,13 @@ public:
 
     bool key(quint32 keysym);
     bool click(const WaylandWindow &window, QSize size, QPoint at);     // at a point of the window's own pixels
-    bool movepointeraway();     // to the output's corner, out of the screenshots of the windows
+    bool movepointeraway();
+    bool close(const WaylandWindow &window);    // as the compositor closes a window for the user     // to the output's corner, out of the screenshots of the windows
 
 private:
     bool waitforfile(const QString &path);
     bool letrootin();
+    QByteArray ask(const QStringList &message);     // through swaymsg; its reply
     bool startvnc();
     QPoint onoutput(const WaylandWindow &window, QSize size, QPoint at);
     QRect placeof(const WaylandWindow &window);

@@ -12,6 +12,7 @@
 #include "grid.h"
 #include "layout.h"
 #include "screen.h"
+#include "soundserver.h"
 
 #include <QtTest>
 
@@ -49,6 +50,7 @@ private slots:
     void atScaleOneAsQtDrawsIt();
     void wholeGameWithThePointer();
     void wholeGameWithTheKeyboard();
+    void musicRulesAndClosing();
 
 private:
     bool start(QSize mode, qreal scale, bool xwayland, const QString &desktop = QStringLiteral("sway"));
@@ -319,6 +321,33 @@ void TestE2eWayland::wholeGameWithTheKeyboard()
     const WaylandWindow back = waitforwindow(Layout::gametitle, scene.id);
     QVERIFY(back.isValid());
     QVERIFY2(waitforring(back, Layout::startbutton, QStringLiteral("back")), "the focus did not come back to 开始游戏");
+}
+
+// The music plays, the rules window opens and goes back, and closing the
+// start screen as the compositor closes a window ends the game.
+void TestE2eWayland::musicRulesAndClosing()
+{
+    QVERIFY(start(largemode, 1, false, QStringLiteral("KDE")));
+    const WaylandWindow main = waitforwindow(Layout::gametitle);
+    QVERIFY(main.isValid());
+    const auto playing = [this] {
+        const QVector<SoundServer::Stream> streams = SoundServer::streams();
+        return std::any_of(streams.begin(), streams.end(),
+                           [this](const SoundServer::Stream &stream) { return stream.pid == game->pid() && !stream.corked; });
+    };
+    QVERIFY2(waitfor(playing, 30000), "no music");
+    QVERIFY(compositor->click(main, Layout::windowsize, Layout::tutorialbutton.center()));
+    const WaylandWindow rules = waitforwindow(Layout::tutorialtitle);
+    QVERIFY2(rules.isValid(), "no rules window");
+    QCOMPARE(rules.client.size(), Layout::windowsize);
+    QVERIFY(compositor->click(rules, Layout::windowsize, Layout::tutorialback.center()));
+    QVERIFY(waitfor([&] { return !placed(rules); }));
+    const WaylandWindow back = waitforwindow(Layout::gametitle);
+    QVERIFY(back.isValid());
+    QVERIFY(compositor->close(back));
+    int status = -1;
+    QVERIFY2(game->waitforexit(&status), "the game goes on with its window closed");
+    QCOMPARE(status, 0);
 }
 
 QTEST_GUILESS_MAIN(TestE2eWayland)
