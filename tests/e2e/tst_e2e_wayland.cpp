@@ -62,6 +62,7 @@ private:
     bool waitforchange(const WaylandWindow &window, const QImage &before, const QRect &place, const QString &label);
     bool waitforring(const WaylandWindow &window, const QRect &control, const QString &label);
     bool press(quint32 keysym) { return compositor->key(keysym); }
+    QString nowindow();
 
     std::unique_ptr<Compositor> compositor;
     std::unique_ptr<Game> game;
@@ -121,6 +122,16 @@ WaylandWindow TestE2eWayland::waitforwindow(const QString &title, qint64 other)
     return found;
 }
 
+// Why no window came: the game still runs without one, or it ended.
+QString TestE2eWayland::nowindow()
+{
+    if (game->isRunning())
+        return QStringLiteral("no window");
+    int status = 0;
+    const QString ending = game->waitforexit(&status) ? QStringLiteral("with status %1").arg(status) : QStringLiteral("by a crash");
+    return QStringLiteral("the game ended %1 before its window: %2").arg(ending, game->errorlines().join(QLatin1Char('\n')).right(400));
+}
+
 bool TestE2eWayland::placed(const WaylandWindow &window)
 {
     const QVector<WaylandWindow> windows = gamewindows();
@@ -173,7 +184,7 @@ void TestE2eWayland::eachSessionMapsANativeWindow()
     QFETCH(bool, xwayland);
     QVERIFY2(start(largemode, 1, xwayland, desktop), "no compositor, or no game");
     const WaylandWindow main = waitforwindow(Layout::gametitle);
-    QVERIFY2(main.isValid(), qPrintable(game->errorlines().join(QLatin1Char('\n')).right(600)));
+    QVERIFY2(main.isValid(), qPrintable(nowindow()));
     QCOMPARE(main.shell, QStringLiteral("xdg_shell"));
     QCOMPARE(main.client.size(), Layout::windowsize);
     QVERIFY(game->isRunning());
