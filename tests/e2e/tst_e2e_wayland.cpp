@@ -5,6 +5,7 @@
 // small output, and a whole game played with the keyboard alone and one with
 // the pointer alone, through a virtual keyboard and pointer on the
 // compositor's seat. Qt chooses its platform itself, from the session.
+#include "accessibilitybus.h"
 #include "compositor.h"
 #include "desktop.h"
 #include "expectedmessages.h"
@@ -51,6 +52,7 @@ private slots:
     void wholeGameWithThePointer();
     void wholeGameWithTheKeyboard();
     void musicRulesAndClosing();
+    void wholeGameThroughTheAccessibilityBus();
 
 private:
     bool start(QSize mode, qreal scale, bool xwayland, const QString &desktop = QStringLiteral("sway"));
@@ -359,6 +361,43 @@ void TestE2eWayland::musicRulesAndClosing()
     int status = -1;
     QVERIFY2(game->waitforexit(&status), "the game goes on with its window closed");
     QCOMPARE(status, 0);
+}
+
+// A screen reader's view: with a session bus and an accessibility bus of the
+// test's own, the test's AT-SPI client (atspiplayer.py) reads the start
+// screen and wins a whole game through the bus alone.
+void TestE2eWayland::wholeGameThroughTheAccessibilityBus()
+{
+    compositor = std::make_unique<Compositor>(largemode, 1, true);
+    QVERIFY(compositor->isRunning());
+    QProcessEnvironment session = compositor->environment(QStringLiteral("GNOME"));
+    AccessibilityBus buses(session.value(QStringLiteral("DISPLAY")));
+    QVERIFY2(buses.isRunning(), qPrintable(buses.log()));
+    session.insert(buses.clientvariables());
+    game = std::make_unique<Game>([session] { return session; });
+    QVERIFY(game->start());
+    QVERIFY2(waitforwindow(Layout::gametitle).isValid(), qPrintable(nowindow()));
+
+    constexpr int clientseconds = 120;
+    QProcess client;
+    QProcessEnvironment environment = session;
+    environment.insert(QStringLiteral("PYTHONDONTWRITEBYTECODE"), QStringLiteral("1"));
+    client.setProcessEnvironment(environment);
+    client.setProcessChannelMode(QProcess::MergedChannels);
+    client.start(QStringLiteral(E2E_PYTHON), {QStringLiteral(E2E_SOURCE_DIR "/tests/e2e/atspiplayer.py"),
+                                              QStringLiteral("tessarine"), QString::number(clientseconds)});
+    QVERIFY(client.waitForStarted(15000));
+    const bool finished = client.waitForFinished((clientseconds + 30) * 1000);
+    if (!finished) {
+        client.kill();
+        client.waitForFinished(5000);
+    }
+    const QString output = QString::fromUtf8(client.readAll());
+    QVERIFY2(finished && client.exitStatus() == QProcess::NormalExit && client.exitCode() == 0, qPrintable(output));
+    QVERIFY2(output.contains(QLatin1String("\nwon")), qPrintable(output));
+    const WaylandWindow scene = waitforwindow(Layout::gametitle);
+    QVERIFY(scene.isValid());
+    QCOMPARE(board(scene).count(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestE2eWayland)
