@@ -31,7 +31,7 @@ CHECKED = re.compile(r"(\.(cpp|h|in|sh|cmake|py|md|txt|ui|qrc)|CMakeLists\.txt|/
 
 def tracked_files(root):
     listing = subprocess.run(["git", "-C", root, "ls-files", "-z"], capture_output=True, check=True)
-    return [name for name in listing.stdout.decode().split("\0") if name]
+    return list(dict.fromkeys(name for name in listing.stdout.decode().split("\0") if name))
 
 
 def slug(heading):

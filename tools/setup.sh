@@ -13,6 +13,8 @@ packages=(
   qtbase5-dev qtbase5-dev-tools qtmultimedia5-dev libqt5multimedia5-plugins
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-wqy-microhei libx11-dev libxcb1-dev
+  # Qt's own factor for one screen, which sizes the windows on a small Wayland output.
+  qtbase5-private-dev
 )
 # What the tests, the benchmarks and the packaging checks add.
 test_packages=(
@@ -35,6 +37,9 @@ test_packages=(
   # The accessibility tests: a session bus and an accessibility bus of their
   # own, and a screen reader's client library to read and drive the game.
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  # tests/e2e/tst_e2e_wayland.cpp: the game on a Wayland compositor of the test's own (sway,
+  # with XWayland), through Qt's Wayland plug-in; keys and clicks through wayvnc, screenshots by grim.
+  sway xwayland qtwayland5 wayvnc grim
 )
 build_jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 test_jobs=${CTEST_PARALLEL_LEVEL:-$(nproc)}

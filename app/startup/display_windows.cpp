@@ -2,6 +2,7 @@
 #include "display.h"
 
 // A Windows program always has its desktop to show its windows on.
-void requiredisplay(int, char *[])
+WindowSystem requiredisplay(int, char *[])
 {
+    return WindowSystem::windows;
 }

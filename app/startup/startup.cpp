@@ -2,10 +2,10 @@
 #include "startup.h"
 
 #include "decoderrank.h"
-#include "display.h"
 #include "filesizelimit.h"
 #include "fontfallback.h"
 #include "glintegration.h"
+#include "outputfit.h"
 #include "runningmark.h"
 #include "screenfit.h"
 #include "sessionbuswarmup.h"
@@ -13,18 +13,24 @@
 // The figures are each piece's gain in the first frame, or as said, from
 // docs/performance.md#start-up-pieces.
 StartUp::StartUp(int argc, char *argv[])
+    : windowsystem(requiredisplay(argc, argv))  // correctness: without a display, one line saying so and status 1, not Qt's abort
 {
-    requiredisplay(argc, argv); // correctness: without a display, one line saying so and status 1, not Qt's abort
     markrunning();              // correctness: the installer must not replace a running game
     ignorefilesizelimit();      // correctness: under `ulimit -f` a sound library's large pool must not kill the game
-    turnoffglintegration();     // speed: no OpenGL driver for a game that paints without it; 29 to 33 ms and 52 MiB
+    if (windowsystem == WindowSystem::x11)
+        turnoffglintegration(); // speed: no OpenGL driver for a game that paints without it; 29 to 33 ms and 52 MiB
+    if (windowsystem == WindowSystem::wayland)
+        turnoffwaylandgl();     // speed: the same on Wayland; see docs/performance.md#x11-and-wayland-side-by-side
     prefermpg123decoder();      // speed: the light MP3 decoder, no slow video sinks; music in 0.1 s, not 2.8 s, where FFmpeg's plug-ins are
-    fitscreen();                // correctness: every window at the desktop's scale, within the work area
+    if (windowsystem == WindowSystem::x11 || windowsystem == WindowSystem::windows)
+        fitscreen();            // correctness: every window at the desktop's scale, within the work area
 }
 
 void StartUp::applicationmade()
 {
     sessionbus.emplace(connectsessionbus);  // speed: the menu bar's first question finds the bus connected; 1 to 2 ms
+    if (windowsystem == WindowSystem::wayland)
+        fitoutputs();           // correctness: at the compositor's scale, every window within its output
     paintscaled();              // correctness: a window scaled down paints at its scale
     installfontfallback();      // correctness: the game's face, where it is not installed
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "display.h"
 #include "headstart.h"
 
 #include <optional>
@@ -17,5 +18,6 @@ public:
     void applicationmade();
 
 private:
+    const WindowSystem windowsystem;
     std::optional<HeadStart> sessionbus;
 };

@@ -2,6 +2,7 @@
 #include "warmstore.h"
 
 #include <QBackingStore>
+#include <QGuiApplication>
 #include <QImage>
 #include <QWidget>
 
@@ -9,10 +10,21 @@ namespace {
 
 constexpr qsizetype pagebytes = 4096;
 
+// The window systems whose backing store has its picture as soon as it has
+// its size. Wayland's makes its buffers at the first paint, once the window is
+// exposed, and has none to hand out before.
+bool picturebeforepaint()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("xcb") || platform == QLatin1String("windows");
+}
+
 }
 
 WarmStore::WarmStore(QWidget *window)
 {
+    if (!picturebeforepaint())
+        return;
     window->winId();
     QBackingStore *const store = window->backingStore();
     if (!store)

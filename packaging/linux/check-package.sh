@@ -51,6 +51,7 @@ control_fields() {
   expect_field Section games
   expect_field Priority optional
   expect_field Maintainer "Tessarine developers <tessarine@example.org>"
+  expect_field Recommends qtwayland5
   local description
   description=$(dpkg-deb --field "$package" Description)
   [[ $(head -n 1 <<<"$description") == "puzzle of black and white squares" ]] || fail "the synopsis is '$(head -n 1 <<<"$description")'"

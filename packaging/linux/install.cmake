@@ -123,5 +123,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "libqt5multimedia5-plugins, gstreamer1.0-plugins-good, fonts-wqy-microhei | fonts-noto-cjk")
+# Qt's Wayland plug-in: without it a Wayland desktop shows the game through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qtwayland5)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

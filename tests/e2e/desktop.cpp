@@ -59,8 +59,13 @@ Desktop::Desktop(QSize screensize, int dpi)
 
 bool Desktop::setxftdpi(int dpi)
 {
+    return mergexftdpi(environment(), dpi);
+}
+
+bool mergexftdpi(const QProcessEnvironment &display, int dpi)
+{
     QProcess xrdb;
-    xrdb.setProcessEnvironment(environment());
+    xrdb.setProcessEnvironment(display);
     xrdb.start(QStringLiteral("xrdb"), {QStringLiteral("-nocpp"), QStringLiteral("-merge")});
     if (!xrdb.waitForStarted(toolmsecs))
         return false;
@@ -92,6 +97,14 @@ QByteArray Desktop::serverlog()
 
 QProcessEnvironment Desktop::environment() const
 {
+    QProcessEnvironment environment = testsown();
+    environment.insert(QStringLiteral("DISPLAY"), name);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return environment;
+}
+
+QProcessEnvironment testsown()
+{
     // Of the test's own environment, which CTest gives it, only the path, the
     // home, the locale, the time zone, the bus and the sound server that the
     // test runs with (withsoundserver) go on.
@@ -103,8 +116,6 @@ QProcessEnvironment Desktop::environment() const
         if (own.contains(variable))
             environment.insert(variable, own.value(variable));
     }
-    environment.insert(QStringLiteral("DISPLAY"), name);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     return environment;
 }
 

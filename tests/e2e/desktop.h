@@ -74,6 +74,12 @@ private:
     int taken = 0;
 };
 
+// What of the test's own environment goes on to the programs it starts.
+QProcessEnvironment testsown();
+
+// Sets Xft.dpi on the X server of the environment's DISPLAY, as desktops do through xrdb.
+bool mergexftdpi(const QProcessEnvironment &display, int dpi);
+
 // Polls the condition until it holds or the time is up, letting events flow in between.
 template <typename Condition>
 bool waitfor(Condition condition, int timeoutms = 15000)

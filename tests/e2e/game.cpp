@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <utility>
+
 namespace {
 
 const QString tutorialfolder = QStringLiteral("play/" TUTORIAL_FOLDER);
@@ -17,7 +19,12 @@ const char *const tutorialpictures[] = {TUTORIAL_PICTURES};
 }
 
 Game::Game(Desktop &desktop)
-    : desktop(desktop)
+    : Game([&desktop] { return desktop.environment(); })
+{
+}
+
+Game::Game(std::function<QProcessEnvironment()> desktop)
+    : desktopenvironment(std::move(desktop))
 {
     const QDir pictures(picturefolder());
     pictures.mkpath(QStringLiteral("."));
@@ -38,7 +45,7 @@ Game::~Game()
 
 bool Game::start(const QString &program)
 {
-    QProcessEnvironment environment = desktop.environment();
+    QProcessEnvironment environment = desktopenvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     environment.insert(changes);
     process.setProcessEnvironment(environment);

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
+
 class Desktop;
 
 // The game program on a desktop, started in a game folder of its own: the
@@ -17,6 +19,8 @@ class Game
 {
 public:
     explicit Game(Desktop &desktop);
+    // On a desktop whose environment the function gives.
+    explicit Game(std::function<QProcessEnvironment()> desktop);
     ~Game();
     Game(const Game &) = delete;
     Game &operator=(const Game &) = delete;
@@ -43,7 +47,7 @@ private:
     void readerrors();
     QFileInfoList descriptors() const;
 
-    Desktop &desktop;
+    std::function<QProcessEnvironment()> desktopenvironment;
     QTemporaryDir root;
     QTemporaryDir runtime;
     QProcess process;

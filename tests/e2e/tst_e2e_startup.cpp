@@ -43,15 +43,28 @@ void TestStartup::firstTraceLineIsTheUnusedHint()
 void TestStartup::withoutADisplayTheGameSaysSoAndEnds_data()
 {
     QTest::addColumn<QString>("display");   // null: DISPLAY not set
-    QTest::newRow("DISPLAY not set") << QString();
-    QTest::newRow("DISPLAY empty") << QString("");
-    QTest::newRow("DISPLAY no display name") << QString("not a display");
+    QTest::addColumn<QString>("session");   // XDG_SESSION_TYPE; null: not set
+    QTest::addColumn<QString>("platform");  // QT_QPA_PLATFORM; null: not set
+    QTest::addColumn<QStringList>("named"); // what the line names as missing
+    const QStringList xserver{QStringLiteral("X server")};
+    const QStringList both{QStringLiteral("Wayland compositor"), QStringLiteral("X server")};
+    QTest::newRow("DISPLAY not set") << QString() << QString() << QString() << xserver;
+    QTest::newRow("DISPLAY empty") << QString("") << QString() << QString() << xserver;
+    QTest::newRow("DISPLAY no display name") << QString("not a display") << QString() << QString() << xserver;
+    QTest::newRow("X11 session") << QString() << QString("x11") << QString() << xserver;
+    QTest::newRow("Wayland session") << QString() << QString("wayland") << QString() << both;
+    QTest::newRow("Wayland session, DISPLAY no display name") << QString("not a display") << QString("wayland") << QString() << both;
+    QTest::newRow("Qt told Wayland") << QString() << QString() << QString("wayland") << QStringList{QStringLiteral("Wayland compositor")};
 }
 
-// As from a terminal without a display: the game's own X server is not named.
+// As from a terminal without a display: the game's own X server is not named,
+// and no Wayland compositor answers in the game's runtime folder.
 void TestStartup::withoutADisplayTheGameSaysSoAndEnds()
 {
     QFETCH(QString, display);
+    QFETCH(QString, session);
+    QFETCH(QString, platform);
+    QFETCH(QStringList, named);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QProcessEnvironment environment;
@@ -61,6 +74,10 @@ void TestStartup::withoutADisplayTheGameSaysSoAndEnds()
     environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     if (!display.isNull())
         environment.insert(QStringLiteral("DISPLAY"), display);
+    if (!session.isNull())
+        environment.insert(QStringLiteral("XDG_SESSION_TYPE"), session);
+    if (!platform.isNull())
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     QProcess game;
     game.setProcessEnvironment(environment);
     game.setWorkingDirectory(folder.path());
@@ -70,7 +87,9 @@ void TestStartup::withoutADisplayTheGameSaysSoAndEnds()
     QCOMPARE(game.exitCode(), 1);
     const QStringList said = QString::fromUtf8(game.readAllStandardError()).trimmed().split(QLatin1Char('\n'));
     QCOMPARE(said.size(), 1);
-    QVERIFY2(said.first().startsWith(QStringLiteral("tessarine: ")) && said.first().contains(QStringLiteral("display")), qPrintable(said.first()));
+    QVERIFY2(said.first().startsWith(QStringLiteral("tessarine: ")), qPrintable(said.first()));
+    for (const QString &missing : named)
+        QVERIFY2(said.first().contains(QStringLiteral("needs ")) && said.first().contains(missing), qPrintable(said.first()));
 }
 
 QTEST_GUILESS_MAIN(TestStartup)
