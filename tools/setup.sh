@@ -35,6 +35,8 @@ test_packages=(
   # The accessibility tests: a session bus and an accessibility bus of their
   # own, and a screen reader's client library to read and drive the game.
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  # tests/tst_recordrace.cpp holds one game's rename of its record up, as a slow disk would.
+  strace
 )
 build_jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 test_jobs=${CTEST_PARALLEL_LEVEL:-$(nproc)}
