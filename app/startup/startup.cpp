@@ -9,6 +9,7 @@
 #include "runningmark.h"
 #include "screenfit.h"
 #include "sessionbuswarmup.h"
+#include "workingfolder.h"
 
 // The figures are each piece's gain in the first frame, or as said, from
 // docs/performance.md#start-up-pieces.
@@ -25,6 +26,7 @@ StartUp::StartUp(int argc, char *argv[])
 void StartUp::applicationmade()
 {
     sessionbus.emplace(connectsessionbus);  // speed: the menu bar's first question finds the bus connected; 1 to 2 ms
+    chooseworkingfolder();      // correctness: the installed Windows game has one set of best times however it is started
     paintscaled();              // correctness: a window scaled down paints at its scale
     installfontfallback();      // correctness: the game's face, where it is not installed
 }
