@@ -6,6 +6,7 @@
 #include "filesizelimit.h"
 #include "fontfallback.h"
 #include "glintegration.h"
+#include "processlimits.h"
 #include "runningmark.h"
 #include "screenfit.h"
 #include "sessionbuswarmup.h"
@@ -15,6 +16,8 @@
 // docs/performance.md#start-up-pieces.
 StartUp::StartUp(int argc, char *argv[])
 {
+    requireopenfiles();         // correctness: under `ulimit -n 16`, one line saying so and status 1, not a window that hangs
+    keepaddressspacesmall();    // correctness: under `ulimit -v`, no crash on a sound thread that cannot allocate
     requiredisplay(argc, argv); // correctness: without a display, one line saying so and status 1, not Qt's abort
     markrunning();              // correctness: the installer must not replace a running game
     ignorefilesizelimit();      // correctness: under `ulimit -f` a sound library's large pool must not kill the game
