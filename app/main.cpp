@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "commandline.h"
 #include "mainwindow.h"
 #include "musicplayer.h"
 #include "startup.h"
@@ -17,6 +18,8 @@ static int play(QApplication &app)
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> status = answerinformation(argc, argv))
+        return *status;
     StartUp startup(argc, argv);
     QApplication app(argc, argv);
     startup.applicationmade();
