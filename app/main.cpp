@@ -2,6 +2,7 @@
 #include "commandline.h"
 #include "mainwindow.h"
 #include "musicplayer.h"
+#include "screenfit.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 static int play(QApplication &app)
 {
     MainWindow window;
+    centrefittedwindow(&window);
     window.show();
     return app.exec();
 }
