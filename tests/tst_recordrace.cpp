@@ -72,6 +72,12 @@ void TestRecordRace::twoWinsAtOnceKeepTheBetterTime()
     QVERIFY(putfile(record, "00:01:00:000"));
 
     QProcess held;
+    // LeakSanitizer, in a build that has it, cannot look at a process that a
+    // tracer holds, and fails it.
+    QProcessEnvironment traced = QProcessEnvironment::systemEnvironment();
+    if (traced.contains(QStringLiteral("ASAN_OPTIONS")))
+        traced.insert(QStringLiteral("ASAN_OPTIONS"), traced.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    held.setProcessEnvironment(traced);
     held.setWorkingDirectory(root.filePath(QStringLiteral("play")));
     held.setReadChannel(QProcess::StandardError);
     held.start(strace, delayedrename() << QStringLiteral(TESSARINE_RECORDWINNER) << QStringLiteral("6") << QStringLiteral("6") << first);
