@@ -69,6 +69,7 @@ private slots:
     void startedInItsOwnFolderKeepsThePlayersBestTimes();
     void startedElsewhereKeepsTheBestTimesAboveThatFolder();
     void uninstallerCarriesTheVersionInformation();
+    void uninstallerIsDpiAware();
     void uninstallerKeepsTheBestTimes();
 
 private:
@@ -381,6 +382,17 @@ void TestWine::uninstallerCarriesTheVersionInformation()
         QFAIL("the check of the version information does not end");
     }
     QVERIFY2(check.exitStatus() == QProcess::NormalExit && check.exitCode() == 0, check.readAll().constData());
+}
+
+// Its manifest, as the installer's, says that it draws at the monitor's resolution.
+void TestWine::uninstallerIsDpiAware()
+{
+    QProcess manifest;
+    manifest.start(QStringLiteral("wrestool"), {QStringLiteral("-x"), QStringLiteral("--raw"), QStringLiteral("--type=24"),
+                                               prefix.unixpath(installation.programfolder() + QStringLiteral("\\uninstall.exe"))});
+    QVERIFY2(manifest.waitForFinished(windowmsecs), "wrestool does not end");
+    const QByteArray text = manifest.readAllStandardOutput();
+    QVERIFY2(text.contains("<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true</dpiAware>"), text.constData());
 }
 
 void TestWine::uninstallerKeepsTheBestTimes()
