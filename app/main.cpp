@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "commandline.h"
 #include "mainwindow.h"
 #include "musicplayer.h"
+#include "screenfit.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -11,12 +13,15 @@
 static int play(QApplication &app)
 {
     MainWindow window;
+    centrefittedwindow(&window);
     window.show();
     return app.exec();
 }
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> status = answerinformation(argc, argv))
+        return *status;
     StartUp startup(argc, argv);
     QApplication app(argc, argv);
     startup.applicationmade();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "musicplayer.h"
 
+#include "addressspace.h"
 #include "comapartment.h"
 #include "musicbackend.h"
 #include "programfolder.h"
@@ -49,7 +50,13 @@ MusicPlayer::MusicPlayer(QObject *parent)
     home->moveToThread(thread);
     // Queued, in the order handed, and still run once this object is gone.
     connect(this, &MusicPlayer::handed, home, [](const std::function<void()> &call) { call(); }, Qt::QueuedConnection);
-    thread->start();
+    const QString noroom = noroomformusic();
+    if (noroom.isEmpty())
+        thread->start();
+    if (!thread->isRunning()) {
+        qWarning("No music: %s", noroom.isEmpty() ? "the music thread cannot start" : qPrintable(noroom));
+        return;
+    }
     emit handed([home = home, player = player] {
         if (MusicBackend *const music = backend())
             *player = music->makeplayer(home);
@@ -61,6 +68,11 @@ MusicPlayer::MusicPlayer(QObject *parent)
 // calls still queued for it, since nothing can end it safely.
 MusicPlayer::~MusicPlayer()
 {
+    if (!thread->isRunning()) {
+        delete home;
+        delete thread;
+        return;
+    }
     QThread *const music = thread;
     emit handed([home = home, player = player, music] {
         *player = nullptr;

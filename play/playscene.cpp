@@ -332,27 +332,30 @@ bool PlayScene::readrecord(const RecordFile &record)
 {
     QString text;
     const bool read = record.read(&text);
+    showrecord(text);
+    return read;
+}
+
+void PlayScene::showrecord(const QString &text)
+{
     recordtext = text;
     bestlabel->setText(recordtext);
-    return read;
 }
 
 void PlayScene::updaterecord()
 {
     const RecordFile record(model.n, model.k);
+    if (!record.modehasfile()) {
+        qDebug() << timetext.compare(recordtext, Qt::CaseSensitive);
+        return;
+    }
     // Another copy of the game, or the player, may have changed the file since
     // this game started: the winning time is compared with what it holds now.
-    if (record.modehasfile())
-        readrecord(record);
-    const int order = timetext.compare(recordtext, Qt::CaseSensitive);
-    qDebug() << order;
-    if (!record.modehasfile())
+    const RecordFile::Comparison win = record.storeifbetter(timetext);
+    showrecord(win.held);
+    qDebug() << win.order;
+    if (!win.beaten)
         return;
-    // A file that holds no time (a crash can leave zero bytes, an editor
-    // anything) is no record: the win replaces it.
-    if (RecordFile::holdstime(recordtext) && order >= 0)
-        return;
-    record.write(timetext);
     QString text;
     if (!record.read(&text))
         return;

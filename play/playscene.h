@@ -82,6 +82,7 @@ private:
     void loadrecord();
     void updaterecord();
     bool readrecord(const RecordFile &record);
+    void showrecord(const QString &text);
 
     MyPushButton *boardstop = nullptr;     // the board's one stop in the Tab order
     qint64 lastreading = 0;     // game time of the last clock reading

@@ -64,6 +64,7 @@ private slots:
     void directoryAtTheRecordPathIsNeitherReadNorReplaced();
     void protectedRecordKeepsItsOldTime_data();
     void protectedRecordKeepsItsOldTime();
+    void winIsStoredInAFolderThatCannotBeListed();
     void onlyASmallFileIsRead_data();
     void onlyASmallFileIsRead();
     void endlessFileIsUnreadable();
@@ -190,6 +191,22 @@ void TestRecordFile::protectedRecordKeepsItsOldTime()
     QString text;
     QVERIFY(record.read(&text));
     QCOMPARE(text, QStringLiteral("00:00:45:000"));
+}
+
+// The record's folder cannot be locked where the player may not list it; the
+// win is stored all the same (as root the folder can always be read: see
+// tst_recordfile_asplayer).
+void TestRecordFile::winIsStoredInAFolderThatCannotBeListed()
+{
+    GameFolder folder;
+    QVERIFY(folder.isValid());
+    const QString records = folder.recordpath("");
+    const QFile::Permissions before = QFile::permissions(records);
+    QVERIFY(QFile::setPermissions(records, QFile::WriteOwner | QFile::ExeOwner));
+    const RecordFile::Comparison win = RecordFile(5, 10).storeifbetter(QStringLiteral("00:00:12:000"));
+    QVERIFY(QFile::setPermissions(records, before));
+    QVERIFY(win.beaten);
+    QCOMPARE(filecontent(folder.recordpath("record2.txt")), QByteArray("00:00:12:000"));
 }
 
 void TestRecordFile::onlyASmallFileIsRead_data()

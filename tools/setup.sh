@@ -40,6 +40,8 @@ test_packages=(
   # tests/e2e/tst_e2e_wayland.cpp: the game on a Wayland compositor of the test's own (sway,
   # with XWayland), through Qt's Wayland plug-in; keys and clicks through wayvnc, screenshots by grim.
   sway xwayland qtwayland5 wayvnc grim
+  # tests/tst_recordrace.cpp holds one game's rename of its record up, as a slow disk would.
+  strace
 )
 build_jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 test_jobs=${CTEST_PARALLEL_LEVEL:-$(nproc)}

@@ -28,6 +28,9 @@ const char *const userscaling[] = {
 // calls for less is not to be believed.
 constexpr qreal floorscale = 0.5;
 
+// The screen facts the windows were scaled to fit, once they were.
+std::optional<ScreenFacts> fitted;
+
 // The largest scale, in hundredths and rounded down, at which a window and
 // its frame fit the area.
 qreal fittingscale(const QRect &area, const QMargins &frame)
@@ -116,8 +119,27 @@ void fitscreen()
     const ScreenFacts facts = screenfacts();
     if (facts.screen.isEmpty())
         return;
-    if (const std::optional<qreal> scale = windowscale(facts, QProcessEnvironment::systemEnvironment()))
+    if (const std::optional<qreal> scale = windowscale(facts, QProcessEnvironment::systemEnvironment())) {
         usescale(*scale, facts.dpi);
+        if (*scale < desktopscale(facts.dpi))
+            fitted = facts;
+    }
+}
+
+void centrefittedwindow(QWidget *window)
+{
+    if (!fitted)
+        return;
+    // Worked out in the screen's pixels, as the facts are, and then taken to
+    // Qt's scaled pixels, which start at the screen's corner.
+    const QRect area = usablearea(fitted->screen, fitted->workarea);
+    const QMargins frame = fitted->frame;
+    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    const QSize outer = (QSizeF(window->size()) * ratio).toSize() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QPoint client = area.topLeft() + QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2)
+                          + QPoint(frame.left(), frame.top());
+    const QPoint corner = fitted->screen.topLeft();
+    window->setGeometry(QRect(corner + (QPointF(client - corner) / ratio).toPoint(), window->size()));
 }
 
 void paintscaled()

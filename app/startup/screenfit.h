@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class QWidget;
+
 // The game's windows are 1100 x 900 of its own pixels, laid out for 96 dpi.
 // They are shown at the desktop's scale (1.5 at 144 dpi) where the work area
 // of the screen the game starts on holds them with their frame at it; where it
@@ -25,6 +27,12 @@ std::optional<qreal> windowscale(const ScreenFacts &facts, const QProcessEnviron
 // The work area the window system reported, where it is a plausible one:
 // inside the screen and at least a quarter of it; else the whole screen.
 QRect usablearea(const QRect &screen, const QRect &reported);
+
+// To be called for the first window before it is shown: a window scaled to
+// fit is put in the middle of the work area, with its frame, rather than
+// where the window system puts a new window (its top left corner on Windows).
+// The other windows take its place as they are shown.
+void centrefittedwindow(QWidget *window);
 
 // To be called once the application object exists: Qt lays out and takes
 // input at a scale below one but paints at one, so that texts and pictures

@@ -6,15 +6,19 @@
 #include "fontfallback.h"
 #include "glintegration.h"
 #include "outputfit.h"
+#include "processlimits.h"
 #include "runningmark.h"
 #include "screenfit.h"
 #include "sessionbuswarmup.h"
+#include "workingfolder.h"
 
 // The figures are each piece's gain in the first frame, or as said, from
 // docs/performance.md#start-up-pieces.
 StartUp::StartUp(int argc, char *argv[])
     : windowsystem(requiredisplay(argc, argv))  // correctness: without a display, one line saying so and status 1, not Qt's abort
 {
+    requireopenfiles();         // correctness: under `ulimit -n 16`, one line saying so and status 1, not a window that hangs
+    keepaddressspacesmall();    // correctness: under `ulimit -v`, no crash on a sound thread that cannot allocate
     markrunning();              // correctness: the installer must not replace a running game
     ignorefilesizelimit();      // correctness: under `ulimit -f` a sound library's large pool must not kill the game
     if (windowsystem == WindowSystem::x11)
@@ -31,6 +35,7 @@ void StartUp::applicationmade()
     sessionbus.emplace(connectsessionbus);  // speed: the menu bar's first question finds the bus connected; 1 to 2 ms
     if (windowsystem == WindowSystem::wayland)
         fitoutputs();           // correctness: at the compositor's scale, every window within its output
+    chooseworkingfolder();      // correctness: the installed Windows game has one set of best times however it is started
     paintscaled();              // correctness: a window scaled down paints at its scale
     installfontfallback();      // correctness: the game's face, where it is not installed
 }

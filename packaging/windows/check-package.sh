@@ -44,6 +44,10 @@ fail() {
 # The installer's manifest: it runs with the rights of the player who starts it.
 wrestool -x --raw --type=24 "$installer" | grep -q 'level="asInvoker"' \
   || fail "the installer's manifest does not ask to run as the player who starts it"
+# And it draws at the monitor's resolution: Windows stretches a wizard that
+# does not say so, and blurs it.
+wrestool -x --raw --type=24 "$installer" | grep -q '<dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">true</dpiAware>' \
+  || fail "the installer's manifest does not declare it DPI-aware"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

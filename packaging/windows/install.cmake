@@ -24,6 +24,14 @@ set(TESSARINE_ICON ${PROJECT_SOURCE_DIR}/resources/image/icon.ico)
 # the installer and the uninstaller look for.
 set(TESSARINE_RUNNING_MARK Tessarine.Running)
 target_compile_definitions(tessarine_startup PRIVATE TESSARINE_RUNNING_MARK=L"${TESSARINE_RUNNING_MARK}")
+# The player's folder beneath %LOCALAPPDATA%, which holds the best times and
+# the working folder play, and the uninstaller that marks an installed game:
+# the installer makes both, and the installed game started elsewhere than in
+# the player's folder plays there (resources/workingfolder_windows.cpp).
+set(TESSARINE_PLAYER_FOLDER Tessarine)
+set(TESSARINE_UNINSTALLER uninstall.exe)
+target_compile_definitions(tessarine_look PRIVATE
+  TESSARINE_PLAYER_FOLDER="${TESSARINE_PLAYER_FOLDER}" TESSARINE_UNINSTALLER="${TESSARINE_UNINSTALLER}")
 
 # The icon, the version information and the application manifest. The
 # installer and the uninstaller show the same version information.
@@ -129,6 +137,8 @@ set(CPACK_NSIS_MUI_WELCOMEFINISHPAGE_BITMAP ${CMAKE_CURRENT_LIST_DIR}/sidebar.bm
 set(CPACK_NSIS_MUI_HEADERIMAGE ${CMAKE_CURRENT_LIST_DIR}/header.bmp)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_TESSARINE_RUNNING_MARK ${TESSARINE_RUNNING_MARK})
+set(CPACK_TESSARINE_PLAYER_FOLDER ${TESSARINE_PLAYER_FOLDER})
+set(CPACK_TESSARINE_UNINSTALLER ${TESSARINE_UNINSTALLER})
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 find_program(CPACK_TESSARINE_ZIP zip REQUIRED)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/zip.cmake)

@@ -3,6 +3,7 @@
 
 #include "fileentry.h"
 #include "mode.h"
+#include "recordlock.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,7 +56,29 @@ bool RecordFile::read(QString *text) const
 
 bool RecordFile::write(const QString &text) const
 {
-    removeleftovers();
+    const RecordLock lock(path);
+    return !lock.busy() && writeheld(text, lock);
+}
+
+RecordFile::Comparison RecordFile::storeifbetter(const QString &time) const
+{
+    const RecordLock lock(path);
+    Comparison win;
+    if (!read(&win.held))
+        win.held.clear();
+    win.order = time.compare(win.held, Qt::CaseSensitive);
+    // A file that holds no time (a crash can leave zero bytes, an editor
+    // anything) is no record: the win replaces it.
+    win.beaten = !holdstime(win.held) || win.order < 0;
+    if (win.beaten && !lock.busy())
+        writeheld(time, lock);
+    return win;
+}
+
+bool RecordFile::writeheld(const QString &text, const RecordLock &lock) const
+{
+    if (lock.isheld())
+        removeleftovers();
     if (!replaceable())
         return false;
     QFile temporary;
@@ -103,6 +126,7 @@ bool RecordFile::createtemporary(QFile *file) const
 
 // A game killed between writing a record and renaming it into place leaves
 // its temporary file behind; the next write of the same record removes it.
+// Run with the record's lock held, when no other game is writing one.
 void RecordFile::removeleftovers() const
 {
     const QFileInfo record(path);

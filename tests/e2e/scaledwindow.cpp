@@ -43,4 +43,12 @@ bool showsbackground(const QImage &client, const QImage &picture, const QImage &
     return meandifference(shown, picture.copy(Layout::plainbackground)) < meandifference(shown, other.copy(Layout::plainbackground));
 }
 
+bool centredin(const QRect &window, const QRect &area)
+{
+    constexpr int titlebar = 40;    // the most a title bar takes, at 96 dpi
+    const int across = (window.left() - area.left()) - (area.right() - window.right());
+    const int down = (window.top() - area.top()) - (area.bottom() - window.bottom());
+    return qAbs(across) <= 1 && down >= 0 && down <= titlebar;
+}
+
 }

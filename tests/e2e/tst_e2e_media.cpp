@@ -129,6 +129,8 @@ private slots:
     void gameStaysPlayableWhenTheSoundSystemBlocks();
     void firstStartAnswersAClickDuringThePluginScan();
     void gamePlaysUnderAFileSizeLimit();
+    void gamePlaysOrSaysWhyUnderLowLimits_data();
+    void gamePlaysOrSaysWhyUnderLowLimits();
 };
 
 void TestMedia::init()
@@ -416,6 +418,53 @@ void TestMedia::gamePlaysUnderAFileSizeLimit()
     const XWindow scene = session->startgame();
     QVERIFY2(scene.isValid(), "the start button is not answered under the limit");
     QVERIFY2(session->game.isRunning(), "the game ended under the limit");
+}
+
+void TestMedia::gamePlaysOrSaysWhyUnderLowLimits_data()
+{
+    QTest::addColumn<QString>("limit");     // as a shell's ulimit sets it
+    QTest::addColumn<QString>("said");      // the line the game writes first, empty for none
+    QTest::addColumn<bool>("plays");
+    QTest::addColumn<bool>("music");
+    QTest::newRow("16 open files") << "-n 16" << "tessarine: the game needs 64 open files, and ulimit -n allows 16" << false << false;
+    QTest::newRow("64 open files") << "-n 64" << "" << true << true;
+    QTest::newRow("300 MB of address space") << "-v 292969"
+                                             << "No music: the address space is limited to 286 MiB (ulimit -v), and the music needs 512 MiB" << true << false;
+    QTest::newRow("600 MB of address space") << "-v 600000" << "" << true << true;
+    QTest::newRow("1.2 GB of address space") << "-v 1200000" << "" << true << true;
+}
+
+// A shell's ulimit on open files or on the address space: the game either
+// plays, or says why in one line and ends with status 1; short of room for
+// the music it plays without, and says so.
+void TestMedia::gamePlaysOrSaysWhyUnderLowLimits()
+{
+    QFETCH(QString, limit);
+    QFETCH(QString, said);
+    QFETCH(bool, plays);
+    QFETCH(bool, music);
+    QTemporaryDir folder;
+    const QString limited = QDir(folder.path()).filePath(QStringLiteral("limited"));
+    QVERIFY(putfile(limited, QStringLiteral("#!/bin/sh\nulimit %1 || exit 99\nexec '%2'\n").arg(limit, QStringLiteral(E2E_GAME)).toUtf8()));
+    QVERIFY(QFile::setPermissions(limited, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const bool started = session->start(limited);
+    if (!plays) {
+        int exitcode = -1;
+        QVERIFY2(session->game.waitforexit(&exitcode), "the game goes on, or crashed");
+        QCOMPARE(exitcode, 1);
+        QCOMPARE(session->game.errorlines(), QStringList{said});
+        return;
+    }
+    QVERIFY2(started, session->game.isRunning() ? "the game shows no window" : "the game ended");
+    if (music)
+        QVERIFY2(heard(session->game.pid()), session->game.isRunning() ? "the game plays no music" : "the game ended");
+    const XWindow scene = session->startgame();
+    QVERIFY2(scene.isValid(), "the start button is not answered");
+    QVERIFY2(session->game.isRunning(), "the game ended");
+    const QStringList lines = session->game.errorlines();
+    QVERIFY2(said.isEmpty() || lines.contains(said), qPrintable(lines.join(QLatin1Char('\n'))));
+    if (!music)
+        QVERIFY2(hushed(session->game.pid()), "music where the game said there is none");
 }
 
 QTEST_GUILESS_MAIN(TestMedia)

@@ -170,6 +170,9 @@ void TestScreens::everyWindowFitsAndAnswersWhereItIsDrawn()
     QVERIFY2(qAbs(main.geometry.height() - Layout::windowsize.height() * scale) <= 1, "the window is not scaled alike across and down");
     const bool holds = area.height() >= 1000;
     QCOMPARE(scale < 1, !holds);
+    if (scale < 1)
+        QVERIFY2(centredin(main.geometry, area), qPrintable(QStringLiteral("the window scaled to fit lies at %1, %2, not in the middle of the work area")
+                                                                .arg(main.geometry.x()).arg(main.geometry.y())));
 
     // The lowest buttons of the start screen. The first click on 切换背景
     // brings the second picture of the ring.

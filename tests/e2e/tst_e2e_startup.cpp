@@ -2,8 +2,26 @@
 #include "layout.h"
 #include "sessiontest.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QtTest>
+
+#include <algorithm>
+
+namespace {
+
+// A terminal's environment without a display, its home and runtime folder `folder`.
+QProcessEnvironment terminal(const QString &folder)
+{
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+    environment.insert(QStringLiteral("HOME"), folder);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    return environment;
+}
+
+}
 
 class TestStartup : public SessionTest
 {
@@ -14,6 +32,8 @@ private slots:
     void firstTraceLineIsTheUnusedHint();
     void withoutADisplayTheGameSaysSoAndEnds_data();
     void withoutADisplayTheGameSaysSoAndEnds();
+    void helpAndVersionAreAnsweredWithoutAWindow_data();
+    void helpAndVersionAreAnsweredWithoutAWindow();
 };
 
 void TestStartup::opensOneFixedSizeWindow()
@@ -67,11 +87,7 @@ void TestStartup::withoutADisplayTheGameSaysSoAndEnds()
     QFETCH(QStringList, named);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    QProcessEnvironment environment;
-    environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
-    environment.insert(QStringLiteral("HOME"), folder.path());
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
-    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    QProcessEnvironment environment = terminal(folder.path());
     if (!display.isNull())
         environment.insert(QStringLiteral("DISPLAY"), display);
     if (!session.isNull())
@@ -90,6 +106,42 @@ void TestStartup::withoutADisplayTheGameSaysSoAndEnds()
     QVERIFY2(said.first().startsWith(QStringLiteral("tessarine: ")), qPrintable(said.first()));
     for (const QString &missing : named)
         QVERIFY2(said.first().contains(QStringLiteral("needs ")) && said.first().contains(missing), qPrintable(said.first()));
+}
+
+void TestStartup::helpAndVersionAreAnsweredWithoutAWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("first");     // the first line of what it writes
+    QTest::addColumn<QString>("holds");     // a line among the others
+    QTest::newRow("--version") << QStringList{"--version"} << "tessarine " E2E_VERSION << "";
+    QTest::newRow("--help") << QStringList{"--help"} << "Usage: tessarine [Qt option]..." << "  F10 ";
+    QTest::newRow("--help after a Qt option") << QStringList{"-platform", "xcb", "--help"} << "Usage: tessarine [Qt option]..." << "  --version ";
+    QTest::newRow("--help and --version") << QStringList{"--version", "--help"} << "Usage: tessarine [Qt option]..." << "Keys:";
+}
+
+// As GNU programs answer them, on standard output with status 0, and before
+// the game looks for a display: none is named here.
+void TestStartup::helpAndVersionAreAnsweredWithoutAWindow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, first);
+    QFETCH(QString, holds);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QProcessEnvironment environment = terminal(folder.path());
+    QProcess game;
+    game.setProcessEnvironment(environment);
+    game.setWorkingDirectory(folder.path());
+    game.start(QStringLiteral(E2E_GAME), arguments);
+    QVERIFY2(game.waitForFinished(15000), "the game goes on");
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    const QByteArray errors = game.readAllStandardError();
+    QVERIFY2(errors.isEmpty(), errors.constData());
+    QCOMPARE(game.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(game.readAllStandardOutput()).split(QLatin1Char('\n'));
+    QCOMPARE(lines.first(), first);
+    QVERIFY2(std::any_of(lines.begin(), lines.end(), [&](const QString &line) { return line.startsWith(holds); }), qPrintable(lines.join('\n')));
+    QVERIFY(QDir(folder.path()).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

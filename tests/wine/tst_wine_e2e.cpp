@@ -6,7 +6,9 @@
 // tutorial shows its pictures, the installed first track is the open one and
 // is heard on a sound server of the test's own, the game loads every DLL it
 // ships and no other, and the uninstaller, which carries the game's version
-// information, removes the program and keeps the best times. The steps run in order on one installation.
+// information, removes the program and keeps the best times. Started in its
+// own program folder the game keeps the same best times; started in a folder
+// of the player's own, those above that folder. The steps run in order on one installation.
 
 #include "desktop.h"
 #include "gamewindows.h"
@@ -27,6 +29,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <algorithm>
@@ -63,7 +66,10 @@ private slots:
     void musicIsHeardOnTheSoundServer();
     void gameLoadsEveryShippedDllAndNoOther();
     void closingTheWindowEndsTheGame();
+    void startedInItsOwnFolderKeepsThePlayersBestTimes();
+    void startedElsewhereKeepsTheBestTimesAboveThatFolder();
     void uninstallerCarriesTheVersionInformation();
+    void uninstallerIsDpiAware();
     void uninstallerKeepsTheBestTimes();
 
 private:
@@ -78,6 +84,11 @@ private:
     void press(const XWindow &window, QPoint client);
     void press(const XWindow &window, const QRect &button) { press(window, button.center()); }
     bool choosemode(int sizeindex, int tierindex);
+    XWindow startsixbysix();
+    XWindow startinstalled(const QString &workingfolder);
+    void winsixbysix(const XWindow &scene, QString *shown);
+    bool showsbesttime(const XWindow &scene);
+    bool closegame();
     Grid board(const XWindow &scene);
     QImage look(const XWindow &window, const QString &label);
 
@@ -90,6 +101,7 @@ private:
     QMap<QString, QString> registered;  // the values of the uninstaller's key after the installation
     XWindow mainwindow;
     QString besttime;
+    QImage bestshown;   // the best time beside the board after the first win
 };
 
 void TestWine::initTestCase()
@@ -197,45 +209,15 @@ void TestWine::shortcutStartsTheGameInThePlayersFolder()
 void TestWine::sixBySixGameIsWonAndItsTimeKept()
 {
     QVERIFY2(mainwindow.isValid(), "the game did not start");
-    QVERIFY(choosemode(1, 0));  // 中 / 低阶: 6 x 6, six clicks, record4.txt
-    press(mainwindow, Layout::startbutton);
-    const XWindow scene = waitforwindow(Layout::gametitle, mainwindow.id);
+    const XWindow scene = startsixbysix();
     QVERIFY2(scene.isValid(), "no play scene");
     QCOMPARE(scene.geometry, mainwindow.geometry);
-
-    const Grid black = board(scene);
-    QCOMPARE(black.size(), 6);
-    const QVector<Grid> ways = solutions(black);
-    QCOMPARE(ways.size(), 1);   // the 6 x 6 click matrix is invertible
-    QVERIFY2(ways.first().count() == 6, qPrintable(black.text()));
-
-    activate(scene);
-    QVector<QPoint> clicks;
-    for (const QPoint &square : ways.first().squares())
-        clicks.append(scene.centreof(Layout::cell(square.x(), square.y())));
-    desktop.clickall(clicks);
-    XWindow victory;
-    QVERIFY2(waitfor([&] {
-                 const QVector<XWindow> boxes = desktop.visiblewindows(Layout::victorytitle);
-                 victory = boxes.isEmpty() ? XWindow() : boxes.first();
-                 return victory.isValid();
-             }, windowmsecs),
-             "no victory box");
-    QVERIFY(desktop.run(QStringLiteral(E2E_CLOSEWINDOW), {victory.id}));
-    QVERIFY(waitfor([&] { return desktop.visiblewindows(Layout::victorytitle).isEmpty(); }));
-    QVERIFY2(waitforwindowid(scene.id), "the play scene went with the victory box");
-
-    // The best time is the frozen clock's text.
-    const QString record = prefix.unixpath(installation.gamefolder() + QStringLiteral("\\record4.txt"));
-    QString shown;
-    QVERIFY2(waitfor([&] {
-                 shown = Screen::readclock(look(scene, QStringLiteral("frozen-clock")));
-                 return Screen::clockmsecs(shown) > 0 && filetext(record) == shown;
-             }, windowmsecs),
-             qPrintable(QStringLiteral("shown %1, kept %2").arg(shown, filetext(record))));
-    besttime = shown;
+    winsixbysix(scene, &besttime);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(namesin(prefix.unixpath(installation.gamefolder())), QStringList({"play", "record4.txt"}));
     QCOMPARE(Screen::readclock(look(scene, QStringLiteral("still-frozen"))), besttime);
+    bestshown = look(scene, QStringLiteral("best-time")).copy(Layout::bestlabel);
 
     press(scene, Layout::backbutton);
     QVERIFY2(waitforwindowid(mainwindow.id), "the back button does not bring the start screen back");
@@ -338,6 +320,54 @@ void TestWine::closingTheWindowEndsTheGame()
     QCOMPARE(exitcode, 0);
 }
 
+// Explorer and a taskbar pin start a program in its own folder: the game
+// shows the best time that the shortcut's game kept, and keeps its own win
+// there too, never above the program folder.
+void TestWine::startedInItsOwnFolderKeepsThePlayersBestTimes()
+{
+    QVERIFY2(!bestshown.isNull(), "no game was won");
+    QVERIFY2(!game || !game->isRunning(), "the game still runs");
+    const auto closing = qScopeGuard([this] { closegame(); });
+    const XWindow scene = startinstalled(installation.programfolder());
+    QVERIFY2(scene.isValid(), "no play scene");
+    QVERIFY2(showsbesttime(scene), "the best time of the shortcut's game is not shown");
+
+    // A slow record of the player's folder, which any win beats.
+    const QString record = prefix.unixpath(installation.gamefolder() + QStringLiteral("\\record4.txt"));
+    QVERIFY(putfile(record, "00:59:59:999"));
+    QString won;
+    winsixbysix(scene, &won);
+    if (QTest::currentTestFailed())
+        return;
+    besttime = won;
+    bestshown = look(scene, QStringLiteral("best-time")).copy(Layout::bestlabel);
+    const QString program = prefix.unixpath(installation.programfolder());
+    for (const QString &folder : {program, program + QStringLiteral("/..")})
+        QVERIFY2(QDir(folder).entryList({QStringLiteral("record*")}).isEmpty(), qPrintable(folder));
+    QVERIFY2(closegame(), "the game goes on, or crashed");
+}
+
+// From a command prompt in a folder of the player's own, the best times are
+// those above that folder.
+void TestWine::startedElsewhereKeepsTheBestTimesAboveThatFolder()
+{
+    QVERIFY2(!bestshown.isNull(), "no game was won");
+    QVERIFY2(!game || !game->isRunning(), "the game still runs");
+    const QString elsewhere = QStringLiteral("C:\\Games\\Tessarine");
+    QVERIFY(QDir().mkpath(prefix.unixpath(elsewhere + QStringLiteral("\\play"))));
+    QVERIFY(putfile(prefix.unixpath(elsewhere + QStringLiteral("\\record4.txt")), besttime.toUtf8()));
+    const QString record = prefix.unixpath(installation.gamefolder() + QStringLiteral("\\record4.txt"));
+    QVERIFY(putfile(record, "00:59:59:999"));
+    const auto restore = qScopeGuard([&] {
+        closegame();
+        putfile(record, besttime.toUtf8());
+    });
+    const XWindow scene = startinstalled(elsewhere + QStringLiteral("\\play"));
+    QVERIFY2(scene.isValid(), "no play scene");
+    QVERIFY2(showsbesttime(scene), "the best time above the folder it was started in is not shown");
+    QVERIFY2(closegame(), "the game goes on, or crashed");
+}
+
 // The uninstaller exists only once the installer has written it.
 void TestWine::uninstallerCarriesTheVersionInformation()
 {
@@ -352,6 +382,17 @@ void TestWine::uninstallerCarriesTheVersionInformation()
         QFAIL("the check of the version information does not end");
     }
     QVERIFY2(check.exitStatus() == QProcess::NormalExit && check.exitCode() == 0, check.readAll().constData());
+}
+
+// Its manifest, as the installer's, says that it draws at the monitor's resolution.
+void TestWine::uninstallerIsDpiAware()
+{
+    QProcess manifest;
+    manifest.start(QStringLiteral("wrestool"), {QStringLiteral("-x"), QStringLiteral("--raw"), QStringLiteral("--type=24"),
+                                               prefix.unixpath(installation.programfolder() + QStringLiteral("\\uninstall.exe"))});
+    QVERIFY2(manifest.waitForFinished(windowmsecs), "wrestool does not end");
+    const QByteArray text = manifest.readAllStandardOutput();
+    QVERIFY2(text.contains("<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true</dpiAware>"), text.constData());
 }
 
 void TestWine::uninstallerKeepsTheBestTimes()
@@ -422,6 +463,76 @@ bool TestWine::choosemode(int sizeindex, int tierindex)
         if (submenu.id != menu.id)
             desktop.click(item(submenu, tierindex));
     return waitforpopups(0);
+}
+
+// 中 / 低阶: 6 x 6, six clicks, record4.txt; gives the play scene.
+XWindow TestWine::startsixbysix()
+{
+    if (!choosemode(1, 0))
+        return XWindow();
+    press(mainwindow, Layout::startbutton);
+    return waitforwindow(Layout::gametitle, mainwindow.id);
+}
+
+// Starts the installed game in the folder, and a 6 x 6 game in it.
+XWindow TestWine::startinstalled(const QString &workingfolder)
+{
+    game = std::make_unique<WineGame>(prefix);
+    if (!game->start(installation.programfolder() + QStringLiteral("\\tessarine.exe"), workingfolder))
+        return XWindow();
+    mainwindow = waitforwindow(Layout::gametitle);
+    return mainwindow.isValid() ? startsixbysix() : XWindow();
+}
+
+// Solves the board from what the screen shows, closes the victory box, and
+// waits until the player's record4.txt holds the frozen clock's text.
+void TestWine::winsixbysix(const XWindow &scene, QString *shown)
+{
+    const Grid black = board(scene);
+    QCOMPARE(black.size(), 6);
+    const QVector<Grid> ways = solutions(black);
+    QCOMPARE(ways.size(), 1);   // the 6 x 6 click matrix is invertible
+    QVERIFY2(ways.first().count() == 6, qPrintable(black.text()));
+
+    activate(scene);
+    QVector<QPoint> clicks;
+    for (const QPoint &square : ways.first().squares())
+        clicks.append(scene.centreof(Layout::cell(square.x(), square.y())));
+    desktop.clickall(clicks);
+    XWindow victory;
+    QVERIFY2(waitfor([&] {
+                 const QVector<XWindow> boxes = desktop.visiblewindows(Layout::victorytitle);
+                 victory = boxes.isEmpty() ? XWindow() : boxes.first();
+                 return victory.isValid();
+             }, windowmsecs),
+             "no victory box");
+    QVERIFY(desktop.run(QStringLiteral(E2E_CLOSEWINDOW), {victory.id}));
+    QVERIFY(waitfor([&] { return desktop.visiblewindows(Layout::victorytitle).isEmpty(); }));
+    QVERIFY2(waitforwindowid(scene.id), "the play scene went with the victory box");
+
+    // The best time is the frozen clock's text.
+    const QString record = prefix.unixpath(installation.gamefolder() + QStringLiteral("\\record4.txt"));
+    QVERIFY2(waitfor([&] {
+                 *shown = Screen::readclock(look(scene, QStringLiteral("frozen-clock")));
+                 return Screen::clockmsecs(*shown) > 0 && filetext(record) == *shown;
+             }, windowmsecs),
+             qPrintable(QStringLiteral("shown %1, kept %2").arg(*shown, filetext(record))));
+}
+
+// Whether the scene shows beside its board the best time the first win showed.
+bool TestWine::showsbesttime(const XWindow &scene)
+{
+    return waitfor([&] { return look(scene, QStringLiteral("best-time")).copy(Layout::bestlabel) == bestshown; }, windowmsecs);
+}
+
+// Whether the game, if it runs, ends normally once its window is closed.
+bool TestWine::closegame()
+{
+    if (!game || !game->isRunning())
+        return true;
+    desktop.run(QStringLiteral(E2E_CLOSEWINDOW), {waitforwindow(Layout::gametitle).id});
+    int exitcode = -1;
+    return game->waitforexit(&exitcode) && exitcode == 0;
 }
 
 Grid TestWine::board(const XWindow &scene)

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The installer and the uninstaller under Wine on a private X server, in a
 // fresh Wine prefix: an older version is upgraded in place, keeping the best
-// times; while the game runs neither the installer nor the uninstaller
+// times, and the older installer leaves the newer version alone unless the
+// player says otherwise; while the game runs neither the installer nor the uninstaller
 // changes a thing, silently or not; the interactive installer walks the
 // player through its welcome, licence, progress and finish pages with their
 // pictures, starts the game from the finish page, and speaks the language of
 // Windows, and names on its licence page the button that is there; the
-// uninstaller run the ordinary way asks too; a reinstall goes where the game
+// uninstaller run the ordinary way asks too, and says where the best times
+// stay; a reinstall goes where the game
 // already is, unless /D= says another folder, and then leaves one copy there.
 // The steps run in order on one installation.
 
@@ -23,8 +25,10 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QScopeGuard>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -67,11 +71,13 @@ private slots:
     void cleanup();
 
     void upgradeReplacesEveryFileAndKeepsTheBestTimes();
+    void olderInstallerLeavesANewerGameAlone();
     void silentInstallerChangesNothingWhileTheGameRuns();
     void silentUninstallerChangesNothingWhileTheGameRuns();
     void installerAsksThePlayerToCloseTheGame();
     void installerWalksThroughItsPagesAndStartsTheGame();
     void uninstallerAsksThePlayerToCloseTheGame();
+    void uninstallerSaysWhereTheBestTimesStay();
     void installerSpeaksTheLanguageOfWindows_data();
     void installerSpeaksTheLanguageOfWindows();
     void licencePageNamesTheButtonThatIsThere_data();
@@ -89,7 +95,8 @@ private:
 
     bool startgame();
     bool closegame();
-    void startinstaller(const QString &language = QString());
+    void startinstaller(const QString &language = QString(), const QString &program = QStringLiteral(WINE_INSTALLER));
+    void verifyunchanged(const QMap<QString, QByteArray> &files);
     XWindow waitforinstallerwindow(const QString &title, const QString &notid = QString());
     bool waitforpicture(const QImage &picture, const QString &label);
 
@@ -150,6 +157,40 @@ void TestWineInstaller::upgradeReplacesEveryFileAndKeepsTheBestTimes()
     QCOMPARE(prefix.registrykey(QStringLiteral("HKCU\\") + uninstallkey).value(QStringLiteral("DisplayVersion")), QStringLiteral(WINE_VERSION));
     QVERIFY(QFileInfo(prefix.unixpath(installation.shortcut())).isFile());
     QCOMPARE(filetext(record), besttime);
+}
+
+// Over the newer version now installed, the older installer run silently
+// ends with status 2; run the ordinary way, it asks, No by default, and No
+// ends it with that status too. Either way nothing changes.
+void TestWineInstaller::olderInstallerLeavesANewerGameAlone()
+{
+    const QMap<QString, QByteArray> before = filesbeneath(prefix.unixpath(installation.programfolder()));
+    QProcess silent;
+    silent.setProcessEnvironment(prefix.environment());
+    silent.setStandardOutputFile(QProcess::nullDevice());
+    silent.setStandardErrorFile(QProcess::nullDevice());
+    silent.start(QStringLiteral("wine"), {QStringLiteral(WINE_OLDER_INSTALLER), QStringLiteral("/S")});
+    QVERIFY2(silent.waitForFinished(windowmsecs), "the silent older installer does not end");
+    QVERIFY(prefix.waitidle());
+    QCOMPARE(silent.exitCode(), 2);
+    verifyunchanged(before);
+    if (QTest::currentTestFailed())
+        return;
+
+    startinstaller(QStringLiteral("en_US.UTF-8"), QStringLiteral(WINE_OLDER_INSTALLER));
+    const QString caption = QStringLiteral(WINE_DISPLAY_NAME " Setup");
+    const XWindow question = waitforinstallerwindow(caption);
+    QVERIFY2(question.isValid(), "the older installer does not ask");
+    const QStringList texts = controls(caption, QStringLiteral("Static")).values();
+    QVERIFY2(std::any_of(texts.begin(), texts.end(), [](const QString &text) {
+                 return text.contains(QLatin1String(WINE_VERSION)) && text.contains(QLatin1String(WINE_OLDER_VERSION));
+             }), qPrintable(texts.join(QLatin1Char('|'))));
+    desktop.focus(question);
+    desktop.keys({QStringLiteral("Return")});   // No
+    QVERIFY2(installer.waitForFinished(windowmsecs), "No does not end the older installer");
+    QVERIFY(prefix.waitidle());
+    QCOMPARE(installer.exitCode(), 2);
+    verifyunchanged(before);
 }
 
 // Two things the installer would put back, taken away: it must not.
@@ -280,6 +321,48 @@ void TestWineInstaller::uninstallerAsksThePlayerToCloseTheGame()
     QCOMPARE(filesbeneath(prefix.unixpath(installation.programfolder())), before);
     QVERIFY(QFileInfo(prefix.unixpath(installation.shortcut())).isFile());
     QCOMPARE(prefix.registrykey(QStringLiteral("HKCU\\") + uninstallkey).value(QStringLiteral("UninstallString")), uninstaller);
+}
+
+// The uninstaller's first page says that the best times stay, and in which
+// folder; closed there, it removes nothing.
+void TestWineInstaller::uninstallerSaysWhereTheBestTimesStay()
+{
+    const QString uninstaller = prefix.registrykey(QStringLiteral("HKCU\\") + uninstallkey).value(QStringLiteral("UninstallString"));
+    QVERIFY(!uninstaller.isEmpty());
+    const QMap<QString, QByteArray> before = filesbeneath(prefix.unixpath(installation.programfolder()));
+    QProcessEnvironment environment = prefix.environment();
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
+    installer.setProcessEnvironment(environment);
+    installer.start(QStringLiteral("wine"), QProcess::splitCommand(uninstaller));
+    const QString caption = QStringLiteral(WINE_DISPLAY_NAME " Uninstall");
+    // NSIS ends the caption of its wizard with a space.
+    const auto pages = [&] {
+        QVector<XWindow> found = desktop.visiblewindows();
+        found.erase(std::remove_if(found.begin(), found.end(), [&](const XWindow &window) { return window.title.trimmed() != caption; }),
+                    found.end());
+        return found;
+    };
+    // Closed whatever the test finds: an uninstaller left open would hold the prefix.
+    const auto closing = qScopeGuard([&] {
+        for (const XWindow &window : pages())
+            desktop.run(QStringLiteral(E2E_CLOSEWINDOW), {window.id});
+        waitfor([&] { return pages().isEmpty(); }, windowmsecs);
+    });
+    QStringList texts;
+    const auto sayswhere = [&] {
+        texts = controls(caption, QStringLiteral("Static")).values();
+        return std::any_of(texts.begin(), texts.end(), [&](const QString &text) {
+            return text.contains(QLatin1String("best times stay")) && text.contains(installation.gamefolder(), Qt::CaseInsensitive);
+        });
+    };
+    QVERIFY2(waitfor(sayswhere, windowmsecs), qPrintable(texts.join(QLatin1Char('|'))));
+    const QVector<XWindow> shown = pages();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(desktop.run(QStringLiteral(E2E_CLOSEWINDOW), {shown.first().id}));
+    QVERIFY2(waitfor([&] { return pages().isEmpty(); }, windowmsecs), "the uninstaller does not close");
+    QVERIFY(prefix.waitidle());
+    verifyunchanged(before);
 }
 
 void TestWineInstaller::installerSpeaksTheLanguageOfWindows_data()
@@ -459,7 +542,7 @@ bool TestWineInstaller::closegame()
            && game->waitforexit(&exitcode) && exitcode == 0;
 }
 
-void TestWineInstaller::startinstaller(const QString &language)
+void TestWineInstaller::startinstaller(const QString &language, const QString &program)
 {
     QProcessEnvironment environment = prefix.environment();
     if (!language.isEmpty()) {
@@ -467,8 +550,16 @@ void TestWineInstaller::startinstaller(const QString &language)
         environment.insert(QStringLiteral("LC_ALL"), language);
     }
     installer.setProcessEnvironment(environment);
-    installer.start(QStringLiteral("wine"), {QStringLiteral(WINE_INSTALLER)});
+    installer.start(QStringLiteral("wine"), {program});
     QVERIFY(installer.waitForStarted());
+}
+
+// The installed version and its files are still those given.
+void TestWineInstaller::verifyunchanged(const QMap<QString, QByteArray> &files)
+{
+    QCOMPARE(prefix.registrykey(QStringLiteral("HKCU\\") + uninstallkey).value(QStringLiteral("DisplayVersion")), QStringLiteral(WINE_VERSION));
+    QCOMPARE(filesbeneath(prefix.unixpath(installation.programfolder())), files);
+    QVERIFY(QFileInfo(prefix.unixpath(installation.shortcut())).isFile());
 }
 
 // The installer's one visible window of that title other than notid.

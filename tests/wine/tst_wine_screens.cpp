@@ -129,6 +129,9 @@ void TestWineScreens::everyWindowFitsAndAnswersWhereItIsDrawn()
     const qreal scale = scaleof(main);
     QVERIFY(qAbs(main.geometry.height() - Layout::windowsize.height() * scale) <= 1);
     QCOMPARE(scale < 1, screen.height() < 1000);
+    if (scale < 1)
+        QVERIFY2(centredin(main.geometry, area), qPrintable(QStringLiteral("the window scaled to fit lies at %1, %2, not in the middle of the work area")
+                                                                .arg(main.geometry.x()).arg(main.geometry.y())));
 
     const QImage first(QStringLiteral(E2E_SOURCE_DIR "/resources/pictures/2.jpg"));
     const QImage second(QStringLiteral(E2E_SOURCE_DIR "/resources/pictures/4.JPG"));

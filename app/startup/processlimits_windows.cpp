@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: MIT
+#include "processlimits.h"
+
+// Windows sets a program no such limits.
+void requireopenfiles()
+{
+}
+
+void keepaddressspacesmall()
+{
+}
