@@ -6,7 +6,7 @@
 namespace {
 
 // The game playing music reserves 302 MiB of address space at most, with one
-// memory arena for all its threads (app/startup/processlimits.cpp); this leaves
+// memory arena for all its threads (app/startup/process/processlimits.cpp); this leaves
 // the music two thirds more.
 constexpr rlim_t musicroom = rlim_t(512) * 1024 * 1024;
 

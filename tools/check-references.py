@@ -6,7 +6,7 @@ name exists.
    tools/check-references.py [SOURCE_DIR]
 
 Reads the files git tracks. A name is a path beginning with one of the
-project's top folders (`play/rules/board.cpp`, `app/startup/display` for the
+project's top folders (`play/rules/board.cpp`, `app/startup/process/display` for the
 piece display.h and its sources, `app/startup/*.cpp`), a link of a Markdown
 page, or a page with an anchor (`docs/testing.md#the-suite`). Paths that only
 exist at run time or in a build tree are not names of the source tree: they

@@ -20,7 +20,7 @@ set(TESSARINE_DESCRIPTION "点击一个格子，它和上下左右的格子都�
 set(TESSARINE_DESCRIPTION_ENGLISH "Click a square and it and the squares above, below, left and right of it change colour; turn every square white to win")
 set(TESSARINE_COPYRIGHT "© ${TESSARINE_VENDOR}")
 set(TESSARINE_ICON ${PROJECT_SOURCE_DIR}/resources/image/icon.ico)
-# The named mutex a running game holds (app/startup/runningmark_windows.cpp), which
+# The named mutex a running game holds (app/startup/process/runningmark_windows.cpp), which
 # the installer and the uninstaller look for.
 set(TESSARINE_RUNNING_MARK Tessarine.Running)
 target_compile_definitions(tessarine_startup PRIVATE TESSARINE_RUNNING_MARK=L"${TESSARINE_RUNNING_MARK}")

@@ -36,7 +36,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     environment.insert(buses.clientvariables());
-    // As the game itself runs (app/startup/glintegration.cpp): no OpenGL
+    // As the game itself runs (app/startup/process/glintegration.cpp): no OpenGL
     // integration, whose libraries would be loaded and unloaded for nothing.
     environment.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
     QProcess test;
