@@ -23,7 +23,7 @@ set(TESSARINE_ICON ${PROJECT_SOURCE_DIR}/resources/image/icon.ico)
 # The named mutex a running game holds (app/startup/process/runningmark_windows.cpp), which
 # the installer and the uninstaller look for.
 set(TESSARINE_RUNNING_MARK Tessarine.Running)
-target_compile_definitions(tessarine_startup PRIVATE TESSARINE_RUNNING_MARK=L"${TESSARINE_RUNNING_MARK}")
+target_compile_definitions(tessarine_process PRIVATE TESSARINE_RUNNING_MARK=L"${TESSARINE_RUNNING_MARK}")
 # The player's folder beneath %LOCALAPPDATA%, which holds the best times and
 # the working folder play, and the uninstaller that marks an installed game:
 # the installer makes both, and the installed game started elsewhere than in
