@@ -70,7 +70,21 @@ JiaoCheng::JiaoCheng(QWidget *parent)
     afterlabel->show();
     decorationlabel = makelabel(this, QRect(950, 750, 150, 150));
     decorationlabel->show();
+    makereadable();
     new FocusFrame(this);
+}
+
+// Tab reads the window as a page: 返回, the rules, the picture before the
+// click, the caption, the picture after it, the decoration. A click of the
+// mouse still leaves the focus where it was.
+void JiaoCheng::makereadable()
+{
+    QWidget *previous = backbutton;
+    for (QLabel *label : {ruleslabel, beforelabel, captionlabel, afterlabel, decorationlabel}) {
+        label->setFocusPolicy(Qt::TabFocus);
+        setTabOrder(previous, label);
+        previous = label;
+    }
 }
 
 void JiaoCheng::showpictures()
