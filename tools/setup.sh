@@ -35,6 +35,9 @@ test_packages=(
   # The accessibility tests: a session bus and an accessibility bus of their
   # own, and a screen reader's client library to read and drive the game.
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  # tests/e2e/tst_e2e_orca.cpp: the screen reader itself, speaking through
+  # speech-dispatcher and eSpeak NG, on a desktop with a window manager.
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox
 )
 build_jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 test_jobs=${CTEST_PARALLEL_LEVEL:-$(nproc)}

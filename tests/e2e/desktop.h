@@ -74,6 +74,9 @@ private:
     int taken = 0;
 };
 
+// Ends a process the test started: asked to end, then killed after `msecs`.
+void endprocess(QProcess &process, int msecs = 5000);
+
 // Polls the condition until it holds or the time is up, letting events flow in between.
 template <typename Condition>
 bool waitfor(Condition condition, int timeoutms = 15000)
