@@ -5,7 +5,11 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
+#include <QMenuBar>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QStyle>
 
 namespace {
 
@@ -13,11 +17,53 @@ namespace {
 // in the window it opens.
 bool keyboardused = false;
 
+// The application's style, less its focus rectangle.
+class OneFocusMark : public QProxyStyle
+{
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element != PE_FrameFocusRect)
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+};
+
+void dropstylefocusmark()
+{
+    static const bool dropped = (QApplication::setStyle(new OneFocusMark), true);
+    Q_UNUSED(dropped);
+}
+
+// The ring's frame about a text or a picture: the ring as far outside it as
+// it stands inside a button's edge.
+QRect around(const QRect &content)
+{
+    const int ring = 2 * GameLook::focusinset + GameLook::focuswidth;
+    return content.adjusted(-ring, -ring, ring, ring);
+}
+
+// The highlighted title's text, in the menu bar's coordinates.
+QRect titletext(QMenuBar *bar, QAction *title)
+{
+    const QRect item = bar->actionGeometry(title);
+    const QSize text = bar->fontMetrics().size(Qt::TextShowMnemonic, title->text());
+    return QStyle::alignedRect(bar->layoutDirection(), Qt::AlignCenter, text.boundedTo(item.size()), item);
+}
+
+// What a label shows, text or picture, in its own coordinates.
+QRect labelcontent(QLabel *label)
+{
+    return QStyle::alignedRect(label->layoutDirection(), label->alignment(),
+                               label->sizeHint().boundedTo(label->size()), label->rect());
+}
+
 }
 
 FocusFrame::FocusFrame(QWidget *window)
     : QFocusFrame(window)
 {
+    dropstylefocusmark();
     hide();
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this] { follow(); });
@@ -50,13 +96,29 @@ void FocusFrame::follow()
         hide();
         return;
     }
-    const QRect place(target->mapTo(window, QPoint(0, 0)), target->size());
-    if (geometry() != place)
-        setGeometry(place);
+    if (auto *bar = qobject_cast<QMenuBar *>(target.data()))
+        connect(bar, &QMenuBar::hovered, this, &FocusFrame::follow, Qt::UniqueConnection);
+    const QRect ring = place(target, window);
+    if (ring.isEmpty()) {
+        hide();
+        return;
+    }
+    if (geometry() != ring)
+        setGeometry(ring);
     else
         update();
     raise();
     show();
+}
+
+QRect FocusFrame::place(QWidget *target, QWidget *window)
+{
+    QRect local = target->rect();
+    if (auto *bar = qobject_cast<QMenuBar *>(target))
+        local = bar->activeAction() ? around(titletext(bar, bar->activeAction())) : QRect();
+    else if (auto *label = qobject_cast<QLabel *>(target))
+        local = around(labelcontent(label));
+    return local.translated(target->mapTo(window, QPoint(0, 0)));
 }
 
 void FocusFrame::paintEvent(QPaintEvent *)

@@ -2,12 +2,15 @@
 #include "background.h"
 #include "expectedmessages.h"
 #include "focusframe.h"
+#include "jiaocheng.h"
 #include "gamelook.h"
 #include "layout.h"
 #include "mypushbutton.h"
 #include "playscene.h"
 #include "startscreen.h"
 
+#include <QLabel>
+#include <QMenuBar>
 #include <QtTest>
 
 namespace {
@@ -92,6 +95,8 @@ private slots:
     void standsOutOnEveryBackground();
     void standsOutOnBlackAndWhiteSquares_data();
     void standsOutOnBlackAndWhiteSquares();
+    void onTheMenuBarMarksTheHighlightedTitleAlone();
+    void aroundTheRulesNeverOverTheirText();
 
 private:
     void choosebackground(int index);
@@ -220,6 +225,93 @@ void TestFocusFrame::standsOutOnBlackAndWhiteSquares()
     QCOMPARE(cell->state, colour);
     const int contrast = weakestside(scene, cell);
     QVERIFY2(contrast >= 128, qPrintable(QStringLiteral("the ring changes a channel by %1 at most").arg(contrast)));
+}
+
+// Pixels that the ring changes, where its frame is shown and where it is not.
+QVector<QPoint> ringpixels(QWidget *window)
+{
+    auto *frame = window->findChild<FocusFrame *>();
+    const QImage framed = picture(window);
+    frame->setVisible(false);
+    const QImage plain = picture(window);
+    frame->setVisible(true);
+    QVector<QPoint> changed;
+    for (int y = 0; y < framed.height(); ++y)
+        for (int x = 0; x < framed.width(); ++x)
+            if (framed.pixel(x, y) != plain.pixel(x, y))
+                changed << QPoint(x, y) / framed.devicePixelRatio();
+    return changed;
+}
+
+// Where the window draws a text: as QLabel and QMenuBar lay it out, aligned in `box`.
+QRect textbox(QWidget *widget, const QRect &box, Qt::Alignment alignment, const QString &text)
+{
+    return widget->fontMetrics().boundingRect(box, int(alignment) | Qt::TextShowMnemonic, text);
+}
+
+QString describe(const QVector<QPoint> &points)
+{
+    QRect bounds;
+    for (const QPoint &p : points)
+        bounds |= QRect(p, QSize(1, 1));
+    return QStringLiteral("%1 pixels within (%2, %3, %4 x %5)")
+        .arg(points.size()).arg(bounds.x()).arg(bounds.y()).arg(bounds.width()).arg(bounds.height());
+}
+
+// F10 opens the menu, Escape closes it and leaves its title highlighted.
+void TestFocusFrame::onTheMenuBarMarksTheHighlightedTitleAlone()
+{
+    QMainWindow *window = &start->window;
+    QMenuBar *bar = window->menuBar();
+    key(Qt::Key_F10);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(bar));
+    QAction *title = bar->activeAction();
+    QVERIFY(title);
+    QTRY_VERIFY(window->findChild<FocusFrame *>()->isVisible());
+
+    const QRect item = bar->actionGeometry(title).translated(bar->mapTo(window, QPoint(0, 0)));
+    // The title's ink: its characters as drawn on their baseline.
+    const QRect line = textbox(bar, item, Qt::AlignCenter, title->text());
+    const QRect text = bar->fontMetrics().tightBoundingRect(title->text()).translated(line.left(), line.top() + bar->fontMetrics().ascent());
+    const int ring = 2 * GameLook::focusinset + GameLook::focuswidth;
+    const QRect near = item.adjusted(-ring, -ring, ring, ring);
+    const QVector<QPoint> changed = ringpixels(window);
+    QVERIFY2(!changed.isEmpty(), "no ring");
+    int left = 0;
+    int right = 0;
+    for (const QPoint &p : changed) {
+        QVERIFY2(near.contains(p), qPrintable(QStringLiteral("the ring reaches %1,%2, away from the title; ").arg(p.x()).arg(p.y()) + describe(changed)));
+        QVERIFY2(!text.contains(p), qPrintable(QStringLiteral("the ring covers the title's text at %1,%2; ").arg(p.x()).arg(p.y()) + describe(changed)));
+        left += p.x() < text.left();
+        right += p.x() > text.right();
+    }
+    // It stands on both sides of the title.
+    QVERIFY2(left > 0 && right > 0, qPrintable(describe(changed)));
+}
+
+void TestFocusFrame::aroundTheRulesNeverOverTheirText()
+{
+    findbutton(&start->window, QStringLiteral("游戏说明"))->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Space);
+    QWidget *tutorial = start->tutorial;
+    QVERIFY(QTest::qWaitForWindowActive(tutorial));
+    QLabel *rules = nullptr;
+    for (int tab = 0; tab < 6 && !rules; ++tab) {
+        key(Qt::Key_Tab);
+        auto *label = qobject_cast<QLabel *>(QApplication::focusWidget());
+        rules = label && label->text().contains(QStringLiteral("游戏规则介绍")) ? label : nullptr;
+    }
+    QVERIFY2(rules, "Tab does not reach the rules");
+    QTRY_VERIFY(tutorial->findChild<FocusFrame *>()->isVisible());
+    const QRect place(rules->mapTo(tutorial, QPoint(0, 0)), rules->size());
+    const QRect text = textbox(rules, place, rules->alignment(), rules->text());
+    const QVector<QPoint> changed = ringpixels(tutorial);
+    QVERIFY2(!changed.isEmpty(), "no ring");
+    for (const QPoint &p : changed)
+        QVERIFY2(!text.contains(p), qPrintable(QStringLiteral("the ring covers the rules at %1,%2; ").arg(p.x()).arg(p.y()) + describe(changed)));
 }
 
 QTEST_MAIN(TestFocusFrame)
