@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QMenuBar>
+#include <QStyle>
 #include <QtTest>
 
 namespace {
@@ -95,6 +96,7 @@ private slots:
     void standsOutOnEveryBackground();
     void standsOutOnBlackAndWhiteSquares_data();
     void standsOutOnBlackAndWhiteSquares();
+    void onTheMenuBarMarksTheHighlightedTitleAlone_data();
     void onTheMenuBarMarksTheHighlightedTitleAlone();
     void aroundTheRulesNeverOverTheirText();
     void theRingIsTheOneMarkOfTheFocus();
@@ -259,15 +261,31 @@ QString describe(const QVector<QPoint> &points)
         .arg(points.size()).arg(bounds.x()).arg(bounds.y()).arg(bounds.width()).arg(bounds.height());
 }
 
-// F10 opens the menu, Escape closes it and leaves its title highlighted.
+void TestFocusFrame::onTheMenuBarMarksTheHighlightedTitleAlone_data()
+{
+    QTest::addColumn<bool>("alt");
+    QTest::newRow("F10, then Escape") << false;
+    QTest::newRow("Alt") << true;
+}
+
+// F10 opens the menu, Escape closes it and leaves its title highlighted; in
+// a style that goes to the menu bar with Alt (Windows'), Alt highlights it.
 void TestFocusFrame::onTheMenuBarMarksTheHighlightedTitleAlone()
 {
+    QFETCH(bool, alt);
     QMainWindow *window = &start->window;
     QMenuBar *bar = window->menuBar();
-    key(Qt::Key_F10);
-    QTRY_VERIFY(QApplication::activePopupWidget());
-    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
-    QTRY_VERIFY(!QApplication::activePopupWidget());
+    if (alt) {
+        if (!bar->style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation, nullptr, bar))
+            QSKIP("this style goes to the menu bar with F10 alone");
+        findbutton(window, QStringLiteral("开始游戏"))->setFocus(Qt::TabFocusReason);
+        key(Qt::Key_Alt, Qt::AltModifier);
+    } else {
+        key(Qt::Key_F10);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(bar));
     QAction *title = bar->activeAction();
     QVERIFY(title);
