@@ -29,12 +29,6 @@ public:
     }
 };
 
-void dropstylefocusmark()
-{
-    static const bool dropped = (QApplication::setStyle(new OneFocusMark), true);
-    Q_UNUSED(dropped);
-}
-
 // The ring's frame about a text or a picture: the ring as far outside it as
 // it stands inside a button's edge.
 QRect around(const QRect &content)
@@ -60,10 +54,16 @@ QRect labelcontent(QLabel *label)
 
 }
 
+void FocusFrame::install()
+{
+    static const bool installed = (QApplication::setStyle(new OneFocusMark), true);
+    Q_UNUSED(installed);
+}
+
 FocusFrame::FocusFrame(QWidget *window)
     : QFocusFrame(window)
 {
-    dropstylefocusmark();
+    install();
     hide();
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this] { follow(); });

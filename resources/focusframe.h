@@ -25,6 +25,11 @@ class FocusFrame : public QFocusFrame
 public:
     explicit FocusFrame(QWidget *window);
 
+    // Makes the ring the one focus mark of the application: the style draws
+    // no focus rectangle of its own. Once is enough; before the first widget
+    // is made it costs nothing, after it a new polish of every widget made.
+    static void install();
+
     // Where the ring of the focused `target` lies, in the coordinates of `window`.
     static QRect place(QWidget *target, QWidget *window);
 
