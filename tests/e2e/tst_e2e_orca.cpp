@@ -81,6 +81,7 @@ private:
 
 void TestE2eOrca::initTestCase()
 {
+    failed = true;      // until the desktop, Orca and the game are up
     desktop = std::make_unique<Desktop>();
     QVERIFY2(desktop->isRunning(), desktop->serverlog().constData());
     windowmanager = std::make_unique<WindowManager>(*desktop);
@@ -100,6 +101,7 @@ void TestE2eOrca::initTestCase()
     // The start screen comes with the focus on the loudspeaker.
     QVERIFY2(!orca->hearmatch(QStringLiteral("^Tessarine frame")).isNull(), qPrintable(failure("the start screen")));
     QVERIFY2(!orca->hearmatch(QStringLiteral("^音乐 push button")).isNull(), qPrintable(failure("the loudspeaker")));
+    failed = false;
 }
 
 void TestE2eOrca::cleanup()
