@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
-#include <QProxyStyle>
 #include <QStyle>
 
 namespace {
@@ -16,18 +15,6 @@ namespace {
 // One for the whole game: a key pressed in one window keeps the focus shown
 // in the window it opens.
 bool keyboardused = false;
-
-// The application's style, less its focus rectangle.
-class OneFocusMark : public QProxyStyle
-{
-public:
-    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
-                       const QWidget *widget) const override
-    {
-        if (element != PE_FrameFocusRect)
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
-    }
-};
 
 // The ring's frame about a text or a picture: the ring as far outside it as
 // it stands inside a button's edge.
@@ -54,16 +41,9 @@ QRect labelcontent(QLabel *label)
 
 }
 
-void FocusFrame::install()
-{
-    static const bool installed = (QApplication::setStyle(new OneFocusMark), true);
-    Q_UNUSED(installed);
-}
-
 FocusFrame::FocusFrame(QWidget *window)
     : QFocusFrame(window)
 {
-    install();
     hide();
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this] { follow(); });

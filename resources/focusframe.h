@@ -12,8 +12,7 @@
 //
 // A button has the ring inside its edge. A text or a picture, and on the menu
 // bar the highlighted title alone, has it around what it shows, so that the
-// ring never covers a character. The ring is the one mark of the focus: the
-// style's own focus rectangle (a dotted one on Windows) is never drawn.
+// ring never covers a character.
 //
 // It follows the focus by itself rather than through QFocusFrame::setWidget,
 // which puts the frame beneath the widget in most styles; it is a QFocusFrame
@@ -24,11 +23,6 @@ class FocusFrame : public QFocusFrame
 
 public:
     explicit FocusFrame(QWidget *window);
-
-    // Makes the ring the one focus mark of the application: the style draws
-    // no focus rectangle of its own. Once is enough; before the first widget
-    // is made it costs nothing, after it a new polish of every widget made.
-    static void install();
 
     // Where the ring of the focused `target` lies, in the coordinates of `window`.
     static QRect place(QWidget *target, QWidget *window);

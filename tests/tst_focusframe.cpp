@@ -99,7 +99,6 @@ private slots:
     void onTheMenuBarMarksTheHighlightedTitleAlone_data();
     void onTheMenuBarMarksTheHighlightedTitleAlone();
     void aroundTheRulesNeverOverTheirText();
-    void theRingIsTheOneMarkOfTheFocus();
 
 private:
     void choosebackground(int index);
@@ -331,29 +330,6 @@ void TestFocusFrame::aroundTheRulesNeverOverTheirText()
     QVERIFY2(!changed.isEmpty(), "no ring");
     for (const QPoint &p : changed)
         QVERIFY2(!text.contains(p), qPrintable(QStringLiteral("the ring covers the rules at %1,%2; ").arg(p.x()).arg(p.y()) + describe(changed)));
-}
-
-// With the ring hidden, a control that has the keyboard's focus looks as it
-// does without it: the style draws no focus mark of its own (Windows' style
-// would draw a dotted rectangle).
-void TestFocusFrame::theRingIsTheOneMarkOfTheFocus()
-{
-    QWidget *window = &start->window;
-    auto *frame = window->findChild<FocusFrame *>();
-    QPushButton *control = findbutton(window, QStringLiteral("游戏说明"));
-    const QRect place(control->mapTo(window, QPoint(0, 0)), control->size());
-    auto lookwithoutring = [&] {
-        frame->setVisible(false);
-        const QImage whole = picture(window);
-        return whole.copy(QRect(place.topLeft() * whole.devicePixelRatio(), place.size() * whole.devicePixelRatio()));
-    };
-    control->setFocus(Qt::OtherFocusReason);
-    key(Qt::Key_Tab);
-    const QImage unfocused = lookwithoutring();
-    key(Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), control);
-    QVERIFY(window->testAttribute(Qt::WA_KeyboardFocusChange));
-    QCOMPARE(lookwithoutring(), unfocused);
 }
 
 QTEST_MAIN(TestFocusFrame)
