@@ -66,7 +66,6 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui::MainWindow)
 {
-    FocusFrame::install();      // before the form's widgets, which it would polish anew
     Background::prefetch(backn);    // decoded while the form is built
     setFixedSize(GameLook::windowsize);
     const WarmStore store(this);

@@ -166,14 +166,6 @@ bool ScreenReader::savelog(const QString &path)
         && writefile(path, whole);
 }
 
-QStringList ScreenReader::heard()
-{
-    read();
-    QStringList utterances = said;
-    said.clear();
-    return utterances;
-}
-
 QString ScreenReader::hearmatch(const QString &pattern, int timeoutms)
 {
     const QRegularExpression expression(pattern);

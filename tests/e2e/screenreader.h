@@ -24,11 +24,9 @@ public:
     ScreenReader &operator=(const ScreenReader &) = delete;
 
     bool isRunning() const { return running; }
-    QString log();
-    bool savelog(const QString &path);  // Orca's whole log, and speech-dispatcher's beside it      // the latest of Orca's log, and how Orca or speech-dispatcher ended
+    QString log();      // the latest of Orca's log, and how Orca or speech-dispatcher ended
+    bool savelog(const QString &path);  // Orca's whole log, and speech-dispatcher's beside it
 
-    // What Orca has said and no call has read yet, one utterance an entry.
-    QStringList heard();
     // Reads what Orca says until an utterance matches the pattern, and returns
     // it; what was said before it is passed over, what after it is kept for
     // the next call. A null string when nothing matches in time.
@@ -44,8 +42,8 @@ private:
     QProcess orca;
     QByteArray pending;         // of Orca's log, not yet a whole record
     QString record;             // the record being read, up to the next time stamp
-    QStringList said;
-    QByteArray whole;
+    QStringList said;           // utterances that no call has read yet
+    QByteArray whole;           // Orca's log, for savelog()
     QByteArray recent;          // the tail of Orca's log, for a failure's message
     bool running = false;
 };
