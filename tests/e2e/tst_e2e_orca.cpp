@@ -227,6 +227,9 @@ void TestE2eOrca::aWonGameIsAnnounced()
 
 void TestE2eOrca::everyControlTabReachesInTheVictoryBoxHasAName()
 {
+    // The box's button has the focus once Orca has been told so; until then
+    // Orca's focus is the box itself.
+    QVERIFY2(!orca->hearmatch(QStringLiteral("^OK push button")).isNull(), qPrintable(failure("the box's button")));
     // Orca's "where am I" names what has the focus, whether Tab moved it or not.
     for (int tab = 0; tab < 3; ++tab) {
         key(QStringLiteral("Tab"));
