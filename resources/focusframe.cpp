@@ -8,6 +8,9 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QStyle>
 
 namespace {
@@ -18,6 +21,26 @@ bool keyboardused = false;
 
 // The ring's frame about a text or a picture: the ring as far outside it as
 // it stands inside a button's edge.
+// A push button as it paints itself, less the style's focus mark: the style
+// would draw it (Windows' a dotted rectangle, Fusion's a frame on a style
+// sheet's button) beside the ring. Its option is the button's own.
+struct ButtonOption : QPushButton
+{
+    static void of(const QPushButton *button, QStyleOptionButton *option)
+    {
+        (button->*(&ButtonOption::initStyleOption))(option);
+    }
+};
+
+void paintwithoutfocus(QPushButton *button)
+{
+    QStyleOptionButton option;
+    ButtonOption::of(button, &option);
+    option.state &= ~QStyle::State_HasFocus;
+    QStylePainter painter(button);
+    painter.drawControl(QStyle::CE_PushButton, option);
+}
+
 QRect around(const QRect &content)
 {
     const int ring = 2 * GameLook::focusinset + GameLook::focuswidth;
@@ -52,6 +75,13 @@ FocusFrame::FocusFrame(QWidget *window)
 bool FocusFrame::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::Paint:
+        // Each window's ring hears every event; the first to hear it paints.
+        if (auto *button = qobject_cast<QPushButton *>(watched); button && button->hasFocus()) {
+            paintwithoutfocus(button);
+            return true;
+        }
+        break;
     case QEvent::KeyPress:
         keyboardused = true;
         follow();

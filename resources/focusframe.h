@@ -12,7 +12,8 @@
 //
 // A button has the ring inside its edge. A text or a picture, and on the menu
 // bar the highlighted title alone, has it around what it shows, so that the
-// ring never covers a character.
+// ring never covers a character. It is the one mark of the focus: a focused
+// push button is painted without the style's own.
 //
 // It follows the focus by itself rather than through QFocusFrame::setWidget,
 // which puts the frame beneath the widget in most styles; it is a QFocusFrame

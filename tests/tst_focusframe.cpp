@@ -99,6 +99,8 @@ private slots:
     void onTheMenuBarMarksTheHighlightedTitleAlone_data();
     void onTheMenuBarMarksTheHighlightedTitleAlone();
     void aroundTheRulesNeverOverTheirText();
+    void theRingIsTheOneMarkOfTheFocus_data();
+    void theRingIsTheOneMarkOfTheFocus();
 
 private:
     void choosebackground(int index);
@@ -330,6 +332,50 @@ void TestFocusFrame::aroundTheRulesNeverOverTheirText()
     QVERIFY2(!changed.isEmpty(), "no ring");
     for (const QPoint &p : changed)
         QVERIFY2(!text.contains(p), qPrintable(QStringLiteral("the ring covers the rules at %1,%2; ").arg(p.x()).arg(p.y()) + describe(changed)));
+}
+
+void TestFocusFrame::theRingIsTheOneMarkOfTheFocus_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("a text button") << QStringLiteral("游戏说明");
+    QTest::newRow("the loudspeaker, of a style sheet") << QStringLiteral("loudspeaker");
+    QTest::newRow("a square, of a style sheet") << QStringLiteral("square");
+}
+
+// With the ring hidden, a control that the keyboard gave the focus looks as
+// it does without it: the style draws no focus mark of its own (Windows'
+// style a dotted rectangle).
+void TestFocusFrame::theRingIsTheOneMarkOfTheFocus()
+{
+    QFETCH(QString, control);
+    QWidget *window = &start->window;
+    QWidget *focused = nullptr;
+    if (control == QLatin1String("square")) {
+        start->scene->receivepara(5, 5);
+        findbutton(window, QStringLiteral("开始游戏"))->setFocus(Qt::TabFocusReason);
+        key(Qt::Key_Space);
+        window = start->scene;
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        focused = start->scene->btns[0][0];
+    } else {
+        focused = control == QLatin1String("loudspeaker") ? window->findChild<QPushButton *>(QStringLiteral("pushButton"))
+                                                          : findbutton(window, control);
+    }
+    auto *frame = window->findChild<FocusFrame *>();
+    const QRect place(focused->mapTo(window, QPoint(0, 0)), focused->size());
+    auto lookwithoutring = [&] {
+        frame->setVisible(false);
+        const QImage whole = picture(window);
+        return whole.copy(QRect(place.topLeft() * whole.devicePixelRatio(), place.size() * whole.devicePixelRatio()));
+    };
+    focused->setFocus(Qt::OtherFocusReason);
+    key(Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != focused);
+    const QImage unfocused = lookwithoutring();
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QVERIFY(window->testAttribute(Qt::WA_KeyboardFocusChange));
+    QCOMPARE(lookwithoutring(), unfocused);
 }
 
 QTEST_MAIN(TestFocusFrame)
