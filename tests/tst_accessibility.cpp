@@ -97,7 +97,7 @@ private slots:
     void rulesPicturesAreDescribed();
     void flipTellsEachFlippedSquareItsNewState();
     void everyTabStopOfTheVictoryBoxHasAName();
-    void tabReadsTheRulesAndThePicturesInReadingOrder();
+    void rulesComeWithTheWindowAndTabReadsThePictures();
 
 private:
     StartScreen *start = nullptr;
@@ -329,23 +329,25 @@ void TestAccessibility::everyTabStopOfTheVictoryBoxHasAName()
     QCOMPARE(stops, QStringList({"OK", "OK", "OK", "OK"}));
 }
 
-void TestAccessibility::tabReadsTheRulesAndThePicturesInReadingOrder()
+void TestAccessibility::rulesComeWithTheWindowAndTabReadsThePictures()
 {
     JiaoCheng *tutorial = start->tutorial;
     findbutton(&start->window, QStringLiteral("游戏说明"))->click();
     tutorial->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(tutorial));
     findbutton(tutorial, QStringLiteral("返回"))->setFocus(Qt::TabFocusReason);
-    QStringList read;      // the first line of each name
-    QString rules;
-    for (int tab = 0; tab < 6; ++tab) {
+    // The rules come with the window, as its description.
+    const QString rules = accessible(tutorial)->text(QAccessible::Description);
+    QVERIFY2(rules.trimmed().startsWith(QStringLiteral("游戏规则介绍")) && rules.endsWith(QStringLiteral("每个格子的解法：")),
+             qPrintable(rules));
+    QStringList read;
+    for (int tab = 0; tab < 4; ++tab) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        const QString name = nameof(QApplication::focusWidget());
-        rules = tab == 0 ? name : rules;
-        read << name.trimmed().section(QLatin1Char('\n'), 0, 0);
+        read << nameof(QApplication::focusWidget());
+        if (tab < 3)
+            QVERIFY(accessible(QApplication::focusWidget())->text(QAccessible::Description).size() > 4);
     }
-    QCOMPARE(read, QStringList({"游戏规则介绍", "点击前", "如图，点击蓝色", "点击后", "花", "返回"}));
-    QVERIFY2(rules.endsWith(QStringLiteral("每个格子的解法：")), qPrintable(rules));
+    QCOMPARE(read, QStringList({"点击前", "点击后", "花", "返回"}));
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -98,7 +98,7 @@ private slots:
     void standsOutOnBlackAndWhiteSquares();
     void onTheMenuBarMarksTheHighlightedTitleAlone_data();
     void onTheMenuBarMarksTheHighlightedTitleAlone();
-    void aroundTheRulesNeverOverTheirText();
+    void aroundAPictureNeverOverIt();
     void theRingIsTheOneMarkOfTheFocus_data();
     void theRingIsTheOneMarkOfTheFocus();
 
@@ -247,7 +247,7 @@ QVector<QPoint> ringpixels(QWidget *window)
     return changed;
 }
 
-// Where the window draws a text: as QLabel and QMenuBar lay it out, aligned in `box`.
+// Where the menu bar draws a title's text: aligned in `box`, as it lays it out.
 QRect textbox(QWidget *widget, const QRect &box, Qt::Alignment alignment, const QString &text)
 {
     return widget->fontMetrics().boundingRect(box, int(alignment) | Qt::TextShowMnemonic, text);
@@ -312,26 +312,25 @@ void TestFocusFrame::onTheMenuBarMarksTheHighlightedTitleAlone()
     QVERIFY2(left > 0 && right > 0, qPrintable(describe(changed)));
 }
 
-void TestFocusFrame::aroundTheRulesNeverOverTheirText()
+void TestFocusFrame::aroundAPictureNeverOverIt()
 {
     findbutton(&start->window, QStringLiteral("游戏说明"))->setFocus(Qt::TabFocusReason);
     key(Qt::Key_Space);
     QWidget *tutorial = start->tutorial;
     QVERIFY(QTest::qWaitForWindowActive(tutorial));
-    QLabel *rules = nullptr;
-    for (int tab = 0; tab < 6 && !rules; ++tab) {
-        key(Qt::Key_Tab);
-        auto *label = qobject_cast<QLabel *>(QApplication::focusWidget());
-        rules = label && label->text().contains(QStringLiteral("游戏规则介绍")) ? label : nullptr;
-    }
-    QVERIFY2(rules, "Tab does not reach the rules");
+    key(Qt::Key_Tab);
+    auto *label = qobject_cast<QLabel *>(QApplication::focusWidget());
+    QVERIFY2(label, "Tab does not reach the first picture");
+    const QPixmap shown = label->pixmap(Qt::ReturnByValue);
+    QVERIFY(!shown.isNull());
     QTRY_VERIFY(tutorial->findChild<FocusFrame *>()->isVisible());
-    const QRect place(rules->mapTo(tutorial, QPoint(0, 0)), rules->size());
-    const QRect text = textbox(rules, place, rules->alignment(), rules->text());
+    const QRect place(label->mapTo(tutorial, QPoint(0, 0)), label->size());
+    const QRect picture = QStyle::alignedRect(Qt::LeftToRight, label->alignment(),
+                                              (QSizeF(shown.size()) / shown.devicePixelRatio()).toSize(), place);
     const QVector<QPoint> changed = ringpixels(tutorial);
     QVERIFY2(!changed.isEmpty(), "no ring");
     for (const QPoint &p : changed)
-        QVERIFY2(!text.contains(p), qPrintable(QStringLiteral("the ring covers the rules at %1,%2; ").arg(p.x()).arg(p.y()) + describe(changed)));
+        QVERIFY2(!picture.contains(p), qPrintable(QStringLiteral("the ring covers the picture at %1,%2; ").arg(p.x()).arg(p.y()) + describe(changed)));
 }
 
 void TestFocusFrame::theRingIsTheOneMarkOfTheFocus_data()

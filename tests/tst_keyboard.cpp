@@ -161,10 +161,10 @@ void TestKeyboard::rulesWindowTabsToItsBack()
     QVERIFY(QTest::qWaitForWindowActive(start->tutorial));
     key(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->window(), start->tutorial);
-    // 返回 and the rules' five texts and pictures, round again.
-    const QStringList round = tabwalk(6);
+    // 返回 and the rules' three pictures, round again.
+    const QStringList round = tabwalk(4);
     QCOMPARE(round.count(QStringLiteral("返回")), 1);
-    QCOMPARE(round.count(QStringLiteral("QLabel")), 5);
+    QCOMPARE(round.count(QStringLiteral("QLabel")), 3);
 }
 
 void TestKeyboard::gameStartsWithTheFocusOnTheBoard()

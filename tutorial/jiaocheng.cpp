@@ -74,13 +74,15 @@ JiaoCheng::JiaoCheng(QWidget *parent)
     new FocusFrame(this);
 }
 
-// Tab reads the window as a page: 返回, the rules, the picture before the
-// click, the caption, the picture after it, the decoration. A click of the
+// A screen reader reads the rules with the window, as its description, and
+// Tab goes on from 返回 to the picture before the click, the picture after
+// it and the decoration, each read with its description. A click of the
 // mouse still leaves the focus where it was.
 void JiaoCheng::makereadable()
 {
+    setAccessibleDescription(ruleslabel->text());
     QWidget *previous = backbutton;
-    for (QLabel *label : {ruleslabel, beforelabel, captionlabel, afterlabel, decorationlabel}) {
+    for (QLabel *label : {beforelabel, afterlabel, decorationlabel}) {
         label->setFocusPolicy(Qt::TabFocus);
         setTabOrder(previous, label);
         previous = label;

@@ -257,7 +257,7 @@ void TestE2eOrca::theRulesTextIsHeard()
     QCOMPARE(orca->hearmatch(controlspoken), QStringLiteral("游戏说明 push button."));
     key(QStringLiteral("space"));
     QVERIFY2(!orca->hearmatch(QStringLiteral("^游戏说明 frame")).isNull(), qPrintable(failure("the rules' window")));
-    key(QStringLiteral("Tab"));
+    // With the window, as its description.
     const QString rules = orca->hearmatch(QStringLiteral("游戏规则介绍"));
     QVERIFY2(!rules.isNull(), qPrintable(failure("the rules")));
     QVERIFY2(rules.contains(QStringLiteral("格子本身和上下左右4个格子都将反色")), qPrintable(rules));
