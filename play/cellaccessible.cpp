@@ -16,7 +16,7 @@ QAccessibleInterface *forcell(const QString &, QObject *object)
 }
 
 CellAccessible::CellAccessible(MyPushButton *cell)
-    : QAccessibleWidget(cell, QAccessible::Button)
+    : QAccessibleWidget(cell, QAccessible::CheckBox)
 {
 }
 
@@ -24,6 +24,21 @@ void CellAccessible::install()
 {
     static const bool installed = (QAccessible::installFactory(forcell), true);
     Q_UNUSED(installed);
+}
+
+void CellAccessible::tellcolour(MyPushButton *cell)
+{
+    // The name and the state are worked out when asked. Qt would look up the
+    // cell's accessible interface for an event even with no screen reader to
+    // hear it, so the events go only when one listens.
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent renamed(cell, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+    QAccessible::State checked;
+    checked.checked = true;
+    QAccessibleStateChangeEvent changed(cell, checked);
+    QAccessible::updateAccessibility(&changed);
 }
 
 QString CellAccessible::name(int row, int col, int colour)
@@ -50,17 +65,20 @@ QAccessible::State CellAccessible::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
     state.pressed = cell()->isDown();
+    state.checkable = true;
+    state.checked = cell()->state == 0;
     return state;
 }
 
 QStringList CellAccessible::actionNames() const
 {
-    return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    return QStringList{pressAction(), toggleAction()} + QAccessibleWidget::actionNames();
 }
 
+// Press and toggle alike: UI Automation toggles a check box.
 void CellAccessible::doAction(const QString &actionName)
 {
-    if (actionName == pressAction() && cell()->isEnabled())
+    if ((actionName == pressAction() || actionName == toggleAction()) && cell()->isEnabled())
         cell()->click();
     else
         QAccessibleWidget::doAction(actionName);
@@ -68,7 +86,7 @@ void CellAccessible::doAction(const QString &actionName)
 
 QStringList CellAccessible::keyBindingsForAction(const QString &actionName) const
 {
-    if (actionName == pressAction())
+    if (actionName == pressAction() || actionName == toggleAction())
         return {QStringLiteral("Space"), QStringLiteral("Return")};
     return QAccessibleWidget::keyBindingsForAction(actionName);
 }

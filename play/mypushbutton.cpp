@@ -3,7 +3,6 @@
 
 #include "cellaccessible.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 
 MyPushButton::MyPushButton(QWidget *parent)
@@ -22,13 +21,7 @@ void MyPushButton::showcolour(int colour)
 {
     state = colour;
     setStyleSheet(colour == 1 ? QStringLiteral("background:white") : QStringLiteral("background:black"));
-    // The accessible name tells the colour and is worked out when asked. Qt
-    // would look up the cell's accessible interface for the event even with no
-    // screen reader to hear it, so the event goes only when one listens.
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    CellAccessible::tellcolour(this);
 }
 
 void MyPushButton::nextCheckState()

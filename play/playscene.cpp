@@ -75,6 +75,8 @@ void PlayScene::createwinbox()
     // The victory texts are kept byte for byte: docs/architecture.md#behaviour-kept-on-purpose.
     winbox->setText(QStringLiteral("\n       胜利           "));
     winbox->setInformativeText(QStringLiteral("      "));
+    // Tab goes to its button alone: its texts, of which one is blank, are no stops.
+    winbox->setTextInteractionFlags(Qt::NoTextInteraction);
     // The keyboard goes back to the control that won the game.
     connect(winbox, &QDialog::finished, this, [this] { activateWindow(); });
 }

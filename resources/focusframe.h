@@ -10,6 +10,11 @@
 // alike. As on Windows, it is drawn only once a key has been pressed, and a
 // click of the mouse hides it again, so a mouse player sees nothing new.
 //
+// A button has the ring inside its edge. A text or a picture, and on the menu
+// bar the highlighted title alone, has it around what it shows, so that the
+// ring never covers a character. It is the one mark of the focus: a focused
+// push button is painted without the style's own.
+//
 // It follows the focus by itself rather than through QFocusFrame::setWidget,
 // which puts the frame beneath the widget in most styles; it is a QFocusFrame
 // so that screen readers leave it out.
@@ -19,6 +24,9 @@ class FocusFrame : public QFocusFrame
 
 public:
     explicit FocusFrame(QWidget *window);
+
+    // Where the ring of the focused `target` lies, in the coordinates of `window`.
+    static QRect place(QWidget *target, QWidget *window);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -95,6 +95,9 @@ private slots:
     void everyButtonHasAName();
     void bestTimeAndItsTitleCanBeRead();
     void rulesPicturesAreDescribed();
+    void flipTellsEachFlippedSquareItsNewState();
+    void everyTabStopOfTheVictoryBoxHasAName();
+    void rulesComeWithTheWindowAndTabReadsThePictures();
 
 private:
     StartScreen *start = nullptr;
@@ -139,7 +142,9 @@ void TestAccessibility::squaresSayTheirRowColumnAndColour()
     for (int i = 0; i < 7; ++i)
         for (int j = 0; j < 7; ++j) {
             QAccessibleInterface *cell = accessible(scene->btns[i][j]);
-            QCOMPARE(cell->role(), QAccessible::Button);
+            // A check box, checked when black, as a screen reader speaks a change of it.
+            QCOMPARE(cell->role(), QAccessible::CheckBox);
+            QCOMPARE(cell->state().checked, scene->model.board[i][j] == 0);
             QVERIFY(cell->state().focusable);
             QVERIFY(cell->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
         }
@@ -282,6 +287,67 @@ void TestAccessibility::rulesPicturesAreDescribed()
         QVERIFY2(iface->text(QAccessible::Description).size() > 4, qPrintable(iface->text(QAccessible::Description)));
     }
     QCOMPARE(pictures, 3);
+}
+
+// A reader speaks a change of state of the focused control, not the name Qt
+// sends with a change of name: each flipped square tells a change of its
+// checked state, and checked is black.
+void TestAccessibility::flipTellsEachFlippedSquareItsNewState()
+{
+    PlayScene *scene = start->scene;
+    SceneDriver::start(*scene, 5, 5);
+    heard.clear();
+    press(scene->btns[2][2]);
+    QStringList told;
+    for (const Heard &h : heard)
+        if (auto *cell = qobject_cast<MyPushButton *>(h.object))
+            if (h.type == QAccessible::StateChanged)
+                told << QStringLiteral("%1,%2").arg(cell->col).arg(cell->row);
+    told.sort();
+    QCOMPARE(told, QStringList({"1,2", "2,1", "2,2", "2,3", "3,2"}));
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 5; ++j)
+            QCOMPARE(accessible(scene->btns[i][j])->state().checked, scene->model.board[i][j] == 0);
+}
+
+void TestAccessibility::everyTabStopOfTheVictoryBoxHasAName()
+{
+    PlayScene *scene = start->scene;
+    scene->show();
+    scene->winbox->show();
+    QVERIFY(QTest::qWaitForWindowActive(scene->winbox));
+    QStringList stops;
+    for (int tab = 0; tab < 4; ++tab) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QCOMPARE(focus->window(), static_cast<QWidget *>(scene->winbox));
+        const QString name = nameof(focus).trimmed();
+        QVERIFY2(!name.isEmpty(), qPrintable(QStringLiteral("a stop of no name: %1").arg(focus->metaObject()->className())));
+        stops << name;
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    QCOMPARE(stops, QStringList({"OK", "OK", "OK", "OK"}));
+}
+
+void TestAccessibility::rulesComeWithTheWindowAndTabReadsThePictures()
+{
+    JiaoCheng *tutorial = start->tutorial;
+    findbutton(&start->window, QStringLiteral("游戏说明"))->click();
+    tutorial->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(tutorial));
+    findbutton(tutorial, QStringLiteral("返回"))->setFocus(Qt::TabFocusReason);
+    // The rules come with the window, as its description.
+    const QString rules = accessible(tutorial)->text(QAccessible::Description);
+    QVERIFY2(rules.trimmed().startsWith(QStringLiteral("游戏规则介绍")) && rules.endsWith(QStringLiteral("每个格子的解法：")),
+             qPrintable(rules));
+    QStringList read;
+    for (int tab = 0; tab < 4; ++tab) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        read << nameof(QApplication::focusWidget());
+        if (tab < 3)
+            QVERIFY(accessible(QApplication::focusWidget())->text(QAccessible::Description).size() > 4);
+    }
+    QCOMPARE(read, QStringList({"点击前", "点击后", "花", "返回"}));
 }
 
 QTEST_MAIN(TestAccessibility)

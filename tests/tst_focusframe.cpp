@@ -2,12 +2,16 @@
 #include "background.h"
 #include "expectedmessages.h"
 #include "focusframe.h"
+#include "jiaocheng.h"
 #include "gamelook.h"
 #include "layout.h"
 #include "mypushbutton.h"
 #include "playscene.h"
 #include "startscreen.h"
 
+#include <QLabel>
+#include <QMenuBar>
+#include <QStyle>
 #include <QtTest>
 
 namespace {
@@ -92,6 +96,11 @@ private slots:
     void standsOutOnEveryBackground();
     void standsOutOnBlackAndWhiteSquares_data();
     void standsOutOnBlackAndWhiteSquares();
+    void onTheMenuBarMarksTheHighlightedTitleAlone_data();
+    void onTheMenuBarMarksTheHighlightedTitleAlone();
+    void aroundAPictureNeverOverIt();
+    void theRingIsTheOneMarkOfTheFocus_data();
+    void theRingIsTheOneMarkOfTheFocus();
 
 private:
     void choosebackground(int index);
@@ -220,6 +229,152 @@ void TestFocusFrame::standsOutOnBlackAndWhiteSquares()
     QCOMPARE(cell->state, colour);
     const int contrast = weakestside(scene, cell);
     QVERIFY2(contrast >= 128, qPrintable(QStringLiteral("the ring changes a channel by %1 at most").arg(contrast)));
+}
+
+// Pixels that the ring changes, where its frame is shown and where it is not.
+QVector<QPoint> ringpixels(QWidget *window)
+{
+    auto *frame = window->findChild<FocusFrame *>();
+    const QImage framed = picture(window);
+    frame->setVisible(false);
+    const QImage plain = picture(window);
+    frame->setVisible(true);
+    QVector<QPoint> changed;
+    for (int y = 0; y < framed.height(); ++y)
+        for (int x = 0; x < framed.width(); ++x)
+            if (framed.pixel(x, y) != plain.pixel(x, y))
+                changed << QPoint(x, y) / framed.devicePixelRatio();
+    return changed;
+}
+
+// Where the menu bar draws a title's text: aligned in `box`, as it lays it out.
+QRect textbox(QWidget *widget, const QRect &box, Qt::Alignment alignment, const QString &text)
+{
+    return widget->fontMetrics().boundingRect(box, int(alignment) | Qt::TextShowMnemonic, text);
+}
+
+QString describe(const QVector<QPoint> &points)
+{
+    QRect bounds;
+    for (const QPoint &p : points)
+        bounds |= QRect(p, QSize(1, 1));
+    return QStringLiteral("%1 pixels within (%2, %3, %4 x %5)")
+        .arg(points.size()).arg(bounds.x()).arg(bounds.y()).arg(bounds.width()).arg(bounds.height());
+}
+
+void TestFocusFrame::onTheMenuBarMarksTheHighlightedTitleAlone_data()
+{
+    QTest::addColumn<bool>("alt");
+    QTest::newRow("F10, then Escape") << false;
+    QTest::newRow("Alt") << true;
+}
+
+// F10 opens the menu, Escape closes it and leaves its title highlighted; in
+// a style that goes to the menu bar with Alt (Windows'), Alt highlights it.
+void TestFocusFrame::onTheMenuBarMarksTheHighlightedTitleAlone()
+{
+    QFETCH(bool, alt);
+    QMainWindow *window = &start->window;
+    QMenuBar *bar = window->menuBar();
+    if (alt) {
+        if (!bar->style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation, nullptr, bar))
+            QSKIP("this style goes to the menu bar with F10 alone");
+        findbutton(window, QStringLiteral("开始游戏"))->setFocus(Qt::TabFocusReason);
+        key(Qt::Key_Alt, Qt::AltModifier);
+    } else {
+        key(Qt::Key_F10);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(bar));
+    QAction *title = bar->activeAction();
+    QVERIFY(title);
+    QTRY_VERIFY(window->findChild<FocusFrame *>()->isVisible());
+
+    const QRect item = bar->actionGeometry(title).translated(bar->mapTo(window, QPoint(0, 0)));
+    // The title's ink: its characters as drawn on their baseline.
+    const QRect line = textbox(bar, item, Qt::AlignCenter, title->text());
+    const QRect text = bar->fontMetrics().tightBoundingRect(title->text()).translated(line.left(), line.top() + bar->fontMetrics().ascent());
+    const int ring = 2 * GameLook::focusinset + GameLook::focuswidth;
+    const QRect near = item.adjusted(-ring, -ring, ring, ring);
+    const QVector<QPoint> changed = ringpixels(window);
+    QVERIFY2(!changed.isEmpty(), "no ring");
+    int left = 0;
+    int right = 0;
+    for (const QPoint &p : changed) {
+        QVERIFY2(near.contains(p), qPrintable(QStringLiteral("the ring reaches %1,%2, away from the title; ").arg(p.x()).arg(p.y()) + describe(changed)));
+        QVERIFY2(!text.contains(p), qPrintable(QStringLiteral("the ring covers the title's text at %1,%2; ").arg(p.x()).arg(p.y()) + describe(changed)));
+        left += p.x() < text.left();
+        right += p.x() > text.right();
+    }
+    // It stands on both sides of the title.
+    QVERIFY2(left > 0 && right > 0, qPrintable(describe(changed)));
+}
+
+void TestFocusFrame::aroundAPictureNeverOverIt()
+{
+    findbutton(&start->window, QStringLiteral("游戏说明"))->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Space);
+    QWidget *tutorial = start->tutorial;
+    QVERIFY(QTest::qWaitForWindowActive(tutorial));
+    key(Qt::Key_Tab);
+    auto *label = qobject_cast<QLabel *>(QApplication::focusWidget());
+    QVERIFY2(label, "Tab does not reach the first picture");
+    const QPixmap shown = label->pixmap(Qt::ReturnByValue);
+    QVERIFY(!shown.isNull());
+    QTRY_VERIFY(tutorial->findChild<FocusFrame *>()->isVisible());
+    const QRect place(label->mapTo(tutorial, QPoint(0, 0)), label->size());
+    const QRect picture = QStyle::alignedRect(Qt::LeftToRight, label->alignment(),
+                                              (QSizeF(shown.size()) / shown.devicePixelRatio()).toSize(), place);
+    const QVector<QPoint> changed = ringpixels(tutorial);
+    QVERIFY2(!changed.isEmpty(), "no ring");
+    for (const QPoint &p : changed)
+        QVERIFY2(!picture.contains(p), qPrintable(QStringLiteral("the ring covers the picture at %1,%2; ").arg(p.x()).arg(p.y()) + describe(changed)));
+}
+
+void TestFocusFrame::theRingIsTheOneMarkOfTheFocus_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("a text button") << QStringLiteral("游戏说明");
+    QTest::newRow("the loudspeaker, of a style sheet") << QStringLiteral("loudspeaker");
+    QTest::newRow("a square, of a style sheet") << QStringLiteral("square");
+}
+
+// With the ring hidden, a control that the keyboard gave the focus looks as
+// it does without it: the style draws no focus mark of its own (Windows'
+// style a dotted rectangle).
+void TestFocusFrame::theRingIsTheOneMarkOfTheFocus()
+{
+    QFETCH(QString, control);
+    QWidget *window = &start->window;
+    QWidget *focused = nullptr;
+    if (control == QLatin1String("square")) {
+        start->scene->receivepara(5, 5);
+        findbutton(window, QStringLiteral("开始游戏"))->setFocus(Qt::TabFocusReason);
+        key(Qt::Key_Space);
+        window = start->scene;
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        focused = start->scene->btns[0][0];
+    } else {
+        focused = control == QLatin1String("loudspeaker") ? window->findChild<QPushButton *>(QStringLiteral("pushButton"))
+                                                          : findbutton(window, control);
+    }
+    auto *frame = window->findChild<FocusFrame *>();
+    const QRect place(focused->mapTo(window, QPoint(0, 0)), focused->size());
+    auto lookwithoutring = [&] {
+        frame->setVisible(false);
+        const QImage whole = picture(window);
+        return whole.copy(QRect(place.topLeft() * whole.devicePixelRatio(), place.size() * whole.devicePixelRatio()));
+    };
+    focused->setFocus(Qt::OtherFocusReason);
+    key(Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != focused);
+    const QImage unfocused = lookwithoutring();
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QVERIFY(window->testAttribute(Qt::WA_KeyboardFocusChange));
+    QCOMPARE(lookwithoutring(), unfocused);
 }
 
 QTEST_MAIN(TestFocusFrame)

@@ -161,8 +161,10 @@ void TestKeyboard::rulesWindowTabsToItsBack()
     QVERIFY(QTest::qWaitForWindowActive(start->tutorial));
     key(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->window(), start->tutorial);
-    QCOMPARE(focusname(), QStringLiteral("返回"));
-    QCOMPARE(tabwalk(2), QStringList({"返回", "返回"}));
+    // 返回 and the rules' three pictures, round again.
+    const QStringList round = tabwalk(4);
+    QCOMPARE(round.count(QStringLiteral("返回")), 1);
+    QCOMPARE(round.count(QStringLiteral("QLabel")), 3);
 }
 
 void TestKeyboard::gameStartsWithTheFocusOnTheBoard()

@@ -42,6 +42,9 @@ test_packages=(
   sway xwayland qtwayland5 wayvnc grim
   # tests/tst_recordrace.cpp holds one game's rename of its record up, as a slow disk would.
   strace
+  # tests/e2e/tst_e2e_orca.cpp: the screen reader itself, speaking through
+  # speech-dispatcher and eSpeak NG, on a desktop with a window manager.
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox
 )
 build_jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 test_jobs=${CTEST_PARALLEL_LEVEL:-$(nproc)}

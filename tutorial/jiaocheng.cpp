@@ -71,7 +71,23 @@ JiaoCheng::JiaoCheng(QWidget *parent)
     afterlabel->show();
     decorationlabel = makelabel(this, Layout::decorationlabel);
     decorationlabel->show();
+    makereadable();
     new FocusFrame(this);
+}
+
+// A screen reader reads the rules with the window, as its description, and
+// Tab goes on from 返回 to the picture before the click, the picture after
+// it and the decoration, each read with its description. A click of the
+// mouse still leaves the focus where it was.
+void JiaoCheng::makereadable()
+{
+    setAccessibleDescription(ruleslabel->text());
+    QWidget *previous = backbutton;
+    for (QLabel *label : {beforelabel, afterlabel, decorationlabel}) {
+        label->setFocusPolicy(Qt::TabFocus);
+        setTabOrder(previous, label);
+        previous = label;
+    }
 }
 
 void JiaoCheng::showpictures()

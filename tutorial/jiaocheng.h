@@ -26,6 +26,8 @@ public slots:
     void receivebackn(int n);
 
 private:
+    void makereadable();
+
     QPushButton *backbutton;
     QLabel *ruleslabel;
     QLabel *beforelabel;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "accessibilitybus.h"
 
+#include "desktop.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -36,19 +38,8 @@ AccessibilityBus::AccessibilityBus(const QString &display)
 
 AccessibilityBus::~AccessibilityBus()
 {
-    stop(launcher);
-    stop(session);
-}
-
-void AccessibilityBus::stop(QProcess &process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    process.terminate();
-    if (!process.waitForFinished(5000)) {
-        process.kill();
-        process.waitForFinished(5000);
-    }
+    endprocess(launcher);
+    endprocess(session);
 }
 
 QString AccessibilityBus::log()

@@ -29,7 +29,6 @@ private:
     bool startsession();
     bool startlauncher();
     bool sessioncall(const QStringList &arguments, QString *reply = nullptr);
-    void stop(QProcess &process);
 
     QString display;
     QTemporaryDir folder;

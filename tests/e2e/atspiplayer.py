@@ -3,7 +3,9 @@
 # Plays one whole game of the program named on the command line through the
 # accessibility bus alone, as a screen reader's user would: it reads the
 # squares' names, works out which squares to press over GF(2), presses them
-# through their Action interface, and hears each flip as a change of name.
+# through their Action interface, and hears each flip from the events alone,
+# as a screen reader does: the new name a change of name carries, and the
+# new state a change of a check box's checked state carries (checked is black).
 # Writes what it does on standard output, one line a step; exits 0 once the
 # victory alert is read and closed.
 #   atspiplayer.py <application name> <seconds to give up after>
@@ -19,7 +21,7 @@ TIME = re.compile(r"^\d\d:\d\d:\d\d:\d\d\d$")
 
 application_name = sys.argv[1]
 deadline = time.monotonic() + float(sys.argv[2])
-renamed = []
+heard = {}  # square: black, as the events told it
 
 
 def fail(message):
@@ -86,7 +88,7 @@ def squares(app):
             match = SQUARE.match(node.name or "")
         except Exception:
             continue
-        if match and node.getRole() == pyatspi.ROLE_PUSH_BUTTON and showing(node):
+        if match and node.getRole() == pyatspi.ROLE_CHECK_BOX and showing(node):
             row, column = int(match.group(1)) - 1, int(match.group(2)) - 1
             found[(column, row)] = node
     return found
@@ -142,13 +144,27 @@ def solve(n, black):
     return presses
 
 
+def square_of(match):
+    return int(match.group(2)) - 1, int(match.group(1)) - 1
+
+
 def on_name_changed(event):
+    # The event's own data, as Orca speaks it; Qt 5 sends the source's path
+    # there, not its name, and such an event tells nothing.
+    match = SQUARE.match(event.any_data) if isinstance(event.any_data, str) else None
+    if match:
+        heard[square_of(match)] = match.group(3) == "黑"
+
+
+def on_checked_changed(event):
+    # Which square it is, from the source's name; its new colour, from the event.
     match = SQUARE.match(event.source.name or "") if event.source is not None else None
     if match:
-        renamed.append((int(match.group(2)) - 1, int(match.group(1)) - 1))
+        heard[square_of(match)] = bool(event.detail1)
 
 
 pyatspi.Registry.registerEventListener(on_name_changed, "object:property-change:accessible-name")
+pyatspi.Registry.registerEventListener(on_checked_changed, "object:state-changed:checked")
 
 app = wait_for("application " + application_name, application)
 print("found the application", flush=True)
@@ -174,16 +190,21 @@ wait_for("clock running", lambda: clock.name != first)
 print("clock reads %s" % clock.name, flush=True)
 
 black = colours(cells)
+for square, node in cells.items():
+    if node.getState().contains(pyatspi.STATE_CHECKED) != black[square]:
+        fail("%d,%d is named %s, checked %s" % (square[0], square[1], node.name,
+                                                 node.getState().contains(pyatspi.STATE_CHECKED)))
 presses = solve(n, black)
 print("pressing %d squares" % len(presses), flush=True)
 for square in sorted(presses):
     expected = dict(black)
     for other in flipped(n, *square):
         expected[other] = not expected[other]
-    del renamed[:]
+    heard.clear()
     press(cells[square])
     wait_for("the flip of %d,%d read back" % square, lambda: colours(cells) == expected)
-    wait_for("the flip of %d,%d heard" % square, lambda: set(renamed) >= flipped(n, *square))
+    wait_for("the flip of %d,%d heard" % square,
+             lambda: all(heard.get(other) == expected[other] for other in flipped(n, *square)))
     black = expected
     print("pressed %d,%d" % square, flush=True)
 

@@ -79,15 +79,20 @@ bool mergexftdpi(const QProcessEnvironment &display, int dpi)
     return xrdb.exitStatus() == QProcess::NormalExit && xrdb.exitCode() == 0;
 }
 
+void endprocess(QProcess &process, int msecs)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(msecs)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+}
+
 Desktop::~Desktop()
 {
-    if (server.state() == QProcess::NotRunning)
-        return;
-    server.terminate();
-    if (!server.waitForFinished(5000)) {
-        server.kill();
-        server.waitForFinished(5000);
-    }
+    endprocess(server);
 }
 
 QByteArray Desktop::serverlog()

@@ -80,6 +80,9 @@ QProcessEnvironment testsown();
 // Sets Xft.dpi on the X server of the environment's DISPLAY, as desktops do through xrdb.
 bool mergexftdpi(const QProcessEnvironment &display, int dpi);
 
+// Ends a process the test started: asked to end, then killed after `msecs`.
+void endprocess(QProcess &process, int msecs = 5000);
+
 // Polls the condition until it holds or the time is up, letting events flow in between.
 template <typename Condition>
 bool waitfor(Condition condition, int timeoutms = 15000)
