@@ -33,6 +33,8 @@ private slots:
     void closingEndsTheMusicThread();
 
 private:
+    void closescreen();
+
     StartScreen *screen = nullptr;
     MainWindow *window = nullptr;
     MusicDriver *music = nullptr;
@@ -56,17 +58,26 @@ void TestMusic::init()
 
 void TestMusic::cleanup()
 {
+    closescreen();
+}
+
+// The game has one start screen, and one music thread, at a time; Qt
+// Multimedia keeps an object of the first thread that made a player, and
+// would refuse it as a parent in another music thread while that first one
+// is still there (docs/testing.md).
+void TestMusic::closescreen()
+{
     delete music;
+    music = nullptr;
     delete screen;
+    screen = nullptr;
 }
 
 void TestMusic::musicStartsOnceTheWindowIsShown()
 {
-    // Qt Multimedia's resource policy lives in the thread of the first player
-    // made; the game never has two music threads at once.
-    const ExpectedMessages twothreads({QStringLiteral("^QObject: Cannot create children for a parent that is in a different thread\\.")},
-                                      "two start screens play music at once");
+    closescreen();
     MainWindow hidden;
+    const MusicThreadSettles settles(hidden);
     QTest::qWait(50);
     QVERIFY(!hidden.findChild<MusicPlayer *>());
     hidden.show();
@@ -182,7 +193,9 @@ void TestMusic::musicGoesOnWhileTheOtherWindowsAreShown()
 // at once and does its own work on top.
 void TestMusic::switchMusicBeforeTheFirstPaintStillSwitches()
 {
+    closescreen();
     MainWindow fresh;
+    const MusicThreadSettles settles(fresh);
     MusicDriver early(fresh);
     early.nextbutton->click();
     QVERIFY(fresh.findChild<MusicPlayer *>());
