@@ -35,6 +35,9 @@ test_packages=(
   # The accessibility tests: a session bus and an accessibility bus of their
   # own, and a screen reader's client library to read and drive the game.
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  # A test that dies of a signal or runs out of time shows where its threads
+  # were (tests/crashreport.cpp, cmake/watchedtest.sh).
+  gdb
 )
 build_jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 test_jobs=${CTEST_PARALLEL_LEVEL:-$(nproc)}
