@@ -14,7 +14,27 @@ private slots:
     void firstTraceLineIsTheUnusedHint();
     void withoutADisplayTheGameSaysSoAndEnds_data();
     void withoutADisplayTheGameSaysSoAndEnds();
+    void qtsOwnOptionsNameTheDisplayOrThePlatform_data();
+    void qtsOwnOptionsNameTheDisplayOrThePlatform();
 };
+
+namespace {
+
+// The environment of a terminal: a home and a runtime folder in `folder`, and
+// `display` as DISPLAY (none where it is null).
+QProcessEnvironment terminal(const QTemporaryDir &folder, const QString &display)
+{
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+    environment.insert(QStringLiteral("HOME"), folder.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    if (!display.isNull())
+        environment.insert(QStringLiteral("DISPLAY"), display);
+    return environment;
+}
+
+}
 
 void TestStartup::opensOneFixedSizeWindow()
 {
@@ -54,15 +74,8 @@ void TestStartup::withoutADisplayTheGameSaysSoAndEnds()
     QFETCH(QString, display);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    QProcessEnvironment environment;
-    environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
-    environment.insert(QStringLiteral("HOME"), folder.path());
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
-    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-    if (!display.isNull())
-        environment.insert(QStringLiteral("DISPLAY"), display);
     QProcess game;
-    game.setProcessEnvironment(environment);
+    game.setProcessEnvironment(terminal(folder, display));
     game.setWorkingDirectory(folder.path());
     game.start(QStringLiteral(E2E_GAME), QStringList());
     QVERIFY2(game.waitForFinished(15000), "the game goes on without a display");
@@ -71,6 +84,38 @@ void TestStartup::withoutADisplayTheGameSaysSoAndEnds()
     const QStringList said = QString::fromUtf8(game.readAllStandardError()).trimmed().split(QLatin1Char('\n'));
     QCOMPARE(said.size(), 1);
     QVERIFY2(said.first().startsWith(QStringLiteral("tessarine: ")) && said.first().contains(QStringLiteral("display")), qPrintable(said.first()));
+}
+
+void TestStartup::qtsOwnOptionsNameTheDisplayOrThePlatform_data()
+{
+    QTest::addColumn<QStringList>("arguments");     // ":display" stands for the test's own
+    QTest::newRow("-display") << QStringList{"-display", ":display"};
+    QTest::newRow("--display") << QStringList{"--display", ":display"};
+    QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen"};
+    QTest::newRow("--platform offscreen") << QStringList{"--platform", "offscreen"};
+}
+
+// From a terminal without a display, Qt's own options, in either of the forms
+// Qt reads, tell where the game shows its windows: it comes up there, and
+// writes its first trace line.
+void TestStartup::qtsOwnOptionsNameTheDisplayOrThePlatform()
+{
+    QFETCH(QStringList, arguments);
+    arguments.replaceInStrings(QStringLiteral(":display"), session->desktop.environment().value(QStringLiteral("DISPLAY")));
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QProcess game;
+    game.setProcessEnvironment(terminal(folder, QString()));
+    game.setWorkingDirectory(folder.path());
+    game.start(QStringLiteral(E2E_GAME), arguments);
+    QByteArray said;
+    const bool ended = !waitfor([&] {
+        said += game.readAllStandardError();
+        return game.state() == QProcess::NotRunning || said.split('\n').contains("false");
+    }) || game.state() == QProcess::NotRunning;
+    game.kill();
+    game.waitForFinished();
+    QVERIFY2(!ended, qPrintable(QStringLiteral("the game with %1 did not come up; it said:\n").arg(arguments.join(' ')) + QString::fromUtf8(said)));
 }
 
 QTEST_GUILESS_MAIN(TestStartup)
