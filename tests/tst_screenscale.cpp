@@ -7,6 +7,8 @@
 #include <QtMath>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(QMargins)
+
 // The scale the game's windows are shown at, from what the window system tells
 // of the screen and what the user set for Qt.
 class TestScreenScale : public QObject
@@ -115,37 +117,44 @@ void TestScreenScale::windowWithItsFrameLiesInsideTheWorkArea_data()
 {
     QTest::addColumn<int>("dpi");
     QTest::addColumn<QRect>("workarea");
+    // The frame of a common window manager at that resolution: a title bar
+    // of 40 pixels and borders of 8 at 96 dpi, grown with the desktop's scale.
+    QTest::addColumn<QMargins>("drawn");
+    const QMargins at96(8, 40, 8, 8);
+    const QMargins at120(10, 50, 10, 10);
+    const QMargins at144(12, 60, 12, 12);
+    const QMargins at192(16, 80, 16, 16);
     // Heights where rounding to the nearest hundredth, or leaving out the
     // title bar, gives a window too tall by a few pixels.
-    QTest::newRow("767 high") << 96 << QRect(0, 0, 1366, 767);
-    QTest::newRow("768 high") << 96 << QRect(0, 0, 1366, 768);
-    QTest::newRow("1000 high, below a panel: unscaled") << 96 << QRect(0, 32, 1920, 1000);
-    QTest::newRow("947 high, below a panel") << 96 << QRect(0, 32, 1920, 947);
-    QTest::newRow("1030 narrow") << 96 << QRect(0, 0, 1030, 1200);
-    QTest::newRow("125 %, 1080 high") << 120 << QRect(0, 0, 1920, 1080);
-    QTest::newRow("150 %, 1035 high") << 144 << QRect(0, 0, 1920, 1035);
-    QTest::newRow("200 %, 1880 high") << 192 << QRect(0, 0, 3840, 1880);
+    QTest::newRow("767 high") << 96 << QRect(0, 0, 1366, 767) << at96;
+    QTest::newRow("768 high") << 96 << QRect(0, 0, 1366, 768) << at96;
+    QTest::newRow("1000 high, below a panel: unscaled") << 96 << QRect(0, 32, 1920, 1000) << at96;
+    QTest::newRow("947 high, below a panel") << 96 << QRect(0, 32, 1920, 947) << at96;
+    QTest::newRow("1030 narrow") << 96 << QRect(0, 0, 1030, 1200) << at96;
+    QTest::newRow("125 %, 1080 high") << 120 << QRect(0, 0, 1920, 1080) << at120;
+    QTest::newRow("150 %, 1035 high") << 144 << QRect(0, 0, 1920, 1035) << at144;
+    QTest::newRow("200 %, 1880 high") << 192 << QRect(0, 0, 3840, 1880) << at192;
 }
 
-// With the window system's own frame: the title bar and the borders count,
-// and the scale is the largest in hundredths that holds the framed window.
+// The game allows for the frame the window system draws, which it knows only
+// once a window is on the screen: with that frame drawn around it, the window
+// lies inside the work area, at the largest scale in hundredths that does.
 void TestScreenScale::windowWithItsFrameLiesInsideTheWorkArea()
 {
     QFETCH(int, dpi);
     QFETCH(QRect, workarea);
-    const QMargins frame = windowframe(dpi);
-    QVERIFY2(frame.top() > frame.bottom() && frame.bottom() > 0, "the frame has a title bar and borders");
+    QFETCH(QMargins, drawn);
     const QRect screen(QPoint(0, 0), workarea.bottomRight() + QPoint(1, 1));
-    const std::optional<qreal> scale = windowscale(ScreenFacts{dpi, screen, workarea, frame}, QProcessEnvironment());
+    const std::optional<qreal> scale = windowscale(ScreenFacts{dpi, screen, workarea, windowframe(dpi)}, QProcessEnvironment());
     QVERIFY(scale);
 
-    const QRect framed = framedwindow(workarea, *scale, frame);
+    const QRect framed = framedwindow(workarea, *scale, drawn);
     QVERIFY2(workarea.contains(framed), qPrintable(QStringLiteral("at %1 the window with its frame is %2 x %3")
                                                        .arg(*scale).arg(framed.width()).arg(framed.height())));
     if (*scale == desktopscale(dpi))
         return;
     const qreal larger = *scale + 0.01;
-    const QSizeF room = QSizeF(workarea.size()) - QSizeF(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSizeF room = QSizeF(workarea.size()) - QSizeF(drawn.left() + drawn.right(), drawn.top() + drawn.bottom());
     QVERIFY2(GameLook::windowsize.width() * larger > room.width() || GameLook::windowsize.height() * larger > room.height(),
              qPrintable(QStringLiteral("%1 fits as well").arg(larger)));
 }
