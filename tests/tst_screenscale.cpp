@@ -7,8 +7,6 @@
 #include <QtMath>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(QMargins)
-
 // The scale the game's windows are shown at, from what the window system tells
 // of the screen and what the user set for Qt.
 class TestScreenScale : public QObject
@@ -34,6 +32,19 @@ QMargins commonframe(int dpi)
 QRect whole(QSize screen)
 {
     return QRect(QPoint(0, 0), screen);
+}
+
+// The frame the window system draws around a window of the game at `dpi`.
+// Windows tells it before a window is shown, and the game asks it there; an
+// X11 window manager tells it only once a window is on the screen, so the game
+// allows for one, which must hold the frame of a common window manager.
+QMargins drawnframe(int dpi)
+{
+#ifdef Q_OS_WIN
+    return windowframe(dpi);
+#else
+    return commonframe(dpi);
+#endif
 }
 
 // The window at `scale` with `frame` around it, from the work area's corner.
@@ -117,33 +128,25 @@ void TestScreenScale::windowWithItsFrameLiesInsideTheWorkArea_data()
 {
     QTest::addColumn<int>("dpi");
     QTest::addColumn<QRect>("workarea");
-    // The frame of a common window manager at that resolution: a title bar
-    // of 40 pixels and borders of 8 at 96 dpi, grown with the desktop's scale.
-    QTest::addColumn<QMargins>("drawn");
-    const QMargins at96(8, 40, 8, 8);
-    const QMargins at120(10, 50, 10, 10);
-    const QMargins at144(12, 60, 12, 12);
-    const QMargins at192(16, 80, 16, 16);
     // Heights where rounding to the nearest hundredth, or leaving out the
     // title bar, gives a window too tall by a few pixels.
-    QTest::newRow("767 high") << 96 << QRect(0, 0, 1366, 767) << at96;
-    QTest::newRow("768 high") << 96 << QRect(0, 0, 1366, 768) << at96;
-    QTest::newRow("1000 high, below a panel: unscaled") << 96 << QRect(0, 32, 1920, 1000) << at96;
-    QTest::newRow("947 high, below a panel") << 96 << QRect(0, 32, 1920, 947) << at96;
-    QTest::newRow("1030 narrow") << 96 << QRect(0, 0, 1030, 1200) << at96;
-    QTest::newRow("125 %, 1080 high") << 120 << QRect(0, 0, 1920, 1080) << at120;
-    QTest::newRow("150 %, 1035 high") << 144 << QRect(0, 0, 1920, 1035) << at144;
-    QTest::newRow("200 %, 1880 high") << 192 << QRect(0, 0, 3840, 1880) << at192;
+    QTest::newRow("767 high") << 96 << QRect(0, 0, 1366, 767);
+    QTest::newRow("768 high") << 96 << QRect(0, 0, 1366, 768);
+    QTest::newRow("1000 high, below a panel: unscaled") << 96 << QRect(0, 32, 1920, 1000);
+    QTest::newRow("947 high, below a panel") << 96 << QRect(0, 32, 1920, 947);
+    QTest::newRow("1030 narrow") << 96 << QRect(0, 0, 1030, 1200);
+    QTest::newRow("125 %, 1080 high") << 120 << QRect(0, 0, 1920, 1080);
+    QTest::newRow("150 %, 1035 high") << 144 << QRect(0, 0, 1920, 1035);
+    QTest::newRow("200 %, 1880 high") << 192 << QRect(0, 0, 3840, 1880);
 }
 
-// The game allows for the frame the window system draws, which it knows only
-// once a window is on the screen: with that frame drawn around it, the window
-// lies inside the work area, at the largest scale in hundredths that does.
+// With the frame the window system draws around it, the window lies inside
+// the work area, at the largest scale in hundredths that does.
 void TestScreenScale::windowWithItsFrameLiesInsideTheWorkArea()
 {
     QFETCH(int, dpi);
     QFETCH(QRect, workarea);
-    QFETCH(QMargins, drawn);
+    const QMargins drawn = drawnframe(dpi);
     const QRect screen(QPoint(0, 0), workarea.bottomRight() + QPoint(1, 1));
     const std::optional<qreal> scale = windowscale(ScreenFacts{dpi, screen, workarea, windowframe(dpi)}, QProcessEnvironment());
     QVERIFY(scale);
