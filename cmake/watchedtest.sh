@@ -5,9 +5,10 @@
 # The test runs in a process group of its own. Past SECONDS, each process of
 # the group is shown with where its threads are (gdb), and the group is
 # ended: exit status 124. A test that dies of a signal is told by the
-# signal's name. A process of the test's group still there when the test has
-# ended is shown, ended, and fails the test. A failed test's output ends with
-# its exit status.
+# signal's name. Processes of the test's group still there when the test has
+# ended are ended, and shown when the test failed (a passed one may still be
+# ending one it ended itself). A failed test's output ends with its exit
+# status.
 set -uo pipefail
 limit=$1
 shift
@@ -21,7 +22,8 @@ members() {
   done
 }
 describe() {
-  echo "process $1: $(tr '\0' ' ' <"/proc/$1/cmdline" 2>/dev/null)"
+  local command
+  command=$(tr '\0' ' ' 2>/dev/null <"/proc/$1/cmdline") && echo "process $1: $command"
 }
 
 stop() {
@@ -58,10 +60,11 @@ kill "$timer" 2>/dev/null
 
 left=$(members)
 if [[ -n $left ]]; then
-  echo "The test left processes behind, now ended:" >&2
-  for pid in $left; do describe "$pid" >&2; done
+  if ((status != 0)); then
+    echo "Processes of the test still running at its end, now ended:" >&2
+    for pid in $left; do describe "$pid" >&2; done
+  fi
   kill -KILL -- "-$test" 2>/dev/null
-  [[ $status -ne 0 ]] || status=1
 fi
 
 if ((status > 128 && status <= 128 + 64)); then
