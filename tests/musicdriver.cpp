@@ -125,14 +125,14 @@ bool MusicDriver::hushed() const
     return waituntil(hearingms, [this] { return hushednow(); });
 }
 
+// Handed to the music thread after every call the window handed it, the
+// first of which makes the player.
 MusicThreadSettles::~MusicThreadSettles()
 {
-    const MusicPlayer *music = window.findChild<MusicPlayer *>();
+    MusicPlayer *music = window.findChild<MusicPlayer *>();
     if (!music)
         return;
-    while (!music->mediaplayer())
-        QThread::msleep(5);
     std::promise<void> answered;
-    QMetaObject::invokeMethod(music->mediaplayer(), [&answered] { answered.set_value(); }, Qt::QueuedConnection);
+    emit music->handed([&answered] { answered.set_value(); });
     answered.get_future().wait();
 }
