@@ -225,7 +225,9 @@ static int musicthreads()
 
 // With a sound system that is fine, closing the start screen while the music
 // plays ends its music thread: none is left behind, stuck or waited for to
-// the end of the teardown's time. Where there is a /proc, it tells the threads.
+// the end of the teardown's time. Where there is a /proc, it tells the threads:
+// the system's thread ends a moment after Qt's wait for it returns, once it
+// has run its last code, and is given the teardown's 1.5 s to go.
 void TestMusic::closingEndsTheMusicThread()
 {
     const bool countable = QFileInfo::exists(QStringLiteral("/proc/self/task"));
@@ -242,7 +244,7 @@ void TestMusic::closingEndsTheMusicThread()
     qInfo("the start screen with its music closed in %lld ms", closing.elapsed());
     QVERIFY2(!MusicPlayer::stranded(), "the music thread was left behind");
     if (countable)
-        QCOMPARE(musicthreads(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(musicthreads(), 0, 1500);
 }
 
 QTEST_MAIN(TestMusic)
