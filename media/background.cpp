@@ -34,6 +34,13 @@ Prefetch &prefetched()
     return prefetch;
 }
 
+// Called as the application object goes: the decoding thread uses Qt's image
+// readers, which the end of the process takes down before this file's statics.
+void finishprefetch()
+{
+    prefetched().decoding.reset();
+}
+
 // The picture last loaded, at the screen's ratio of pixels. The three windows
 // show the same picture as a rule, and each copy of it would take 3.8 MiB at 96 dpi.
 struct Loaded {
@@ -86,6 +93,8 @@ void prefetch(int index)
     const QString path = picture(index);
     if (path.isEmpty())
         return;
+    static const bool finishedwiththeapplication = (qAddPostRoutine(finishprefetch), true);
+    Q_UNUSED(finishedwiththeapplication)
     Prefetch &prefetch = prefetched();
     prefetch.decoding.reset();
     prefetch.index = index;

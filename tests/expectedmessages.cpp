@@ -20,7 +20,7 @@ struct Expected {
 
 QMutex guard;
 QtMessageHandler qtest = nullptr;
-bool unreported = false;
+int unreported = 0;     // unexpected messages that failed no test function
 
 QVector<Expected> &expected()
 {
@@ -59,14 +59,17 @@ void handle(QtMsgType type, const QMessageLogContext &context, const QString &me
     }
     QMutexLocker locked(&guard);
     std::fprintf(stderr, "FAIL: %s (outside a test function, or on a thread of its own)\n", failure.constData());
-    unreported = true;
+    ++unreported;
 }
 
 void failatexit()
 {
     QMutexLocker locked(&guard);
-    if (unreported)
-        std::_Exit(1);
+    if (!unreported)
+        return;
+    std::fprintf(stderr, "FAIL: %d unexpected messages outside a test function or on a thread of its own, each above\n",
+                 unreported);
+    std::_Exit(1);
 }
 
 }

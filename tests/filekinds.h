@@ -14,3 +14,21 @@ public:
     static QString makedevice(const QString &path);     // a character device that reads empty
     static bool unsupported(const QString &reason) { return reason.startsWith(QLatin1String("unsupported: ")); }
 };
+
+// Tells whether anything opened the entry at a path since the watch began;
+// opening a named pipe or a device can have effects of its own.
+class OpenWatch
+{
+public:
+    explicit OpenWatch(const QString &path);
+    ~OpenWatch();
+    OpenWatch(const OpenWatch &) = delete;
+    OpenWatch &operator=(const OpenWatch &) = delete;
+
+    QString problem() const { return failure; }     // empty while it watches; see FileKinds::unsupported
+    bool opened() const;
+
+private:
+    int descriptor = -1;
+    QString failure;
+};

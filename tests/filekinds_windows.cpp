@@ -23,3 +23,15 @@ QString FileKinds::makedevice(const QString &)
 {
     return QStringLiteral("unsupported: Windows keeps its devices out of the folders of files");
 }
+
+OpenWatch::OpenWatch(const QString &)
+    : failure(QStringLiteral("unsupported: no watch of the opens of an entry here"))
+{
+}
+
+OpenWatch::~OpenWatch() = default;
+
+bool OpenWatch::opened() const
+{
+    return false;
+}

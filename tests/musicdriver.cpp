@@ -69,6 +69,7 @@ MusicDriver::Look MusicDriver::look() const
         Look now;
         now.taken = true;
         now.state = media->state();
+        now.status = media->mediaStatus();
         now.position = media->position();
         now.duration = media->duration();
         now.volume = media->volume();
@@ -102,6 +103,13 @@ bool MusicDriver::playsfrom(qint64 atleast) const
     return now.taken && now.state == QMediaPlayer::PlayingState && now.position > atleast;
 }
 
+bool MusicDriver::loaded() const
+{
+    const QMediaPlayer::MediaStatus status = look().status;
+    return status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia
+        || status == QMediaPlayer::EndOfMedia;
+}
+
 qint64 MusicDriver::within(qint64 msecs) const
 {
     return qMin(msecs, look().duration / 3);
@@ -115,4 +123,16 @@ bool MusicDriver::heard() const
 bool MusicDriver::hushed() const
 {
     return waituntil(hearingms, [this] { return hushednow(); });
+}
+
+// Handed to the music thread after every call the window handed it, the
+// first of which makes the player.
+MusicThreadSettles::~MusicThreadSettles()
+{
+    MusicPlayer *music = window.findChild<MusicPlayer *>();
+    if (!music)
+        return;
+    std::promise<void> answered;
+    emit music->handed([&answered] { answered.set_value(); });
+    answered.get_future().wait();
 }

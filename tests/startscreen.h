@@ -4,6 +4,7 @@
 #include "gamefolder.h"
 #include "logcapture.h"
 #include "mainwindow.h"
+#include "musicdriver.h"
 
 class JiaoCheng;
 class PlayScene;
@@ -21,6 +22,7 @@ struct StartScreen
     MainWindow window;
     PlayScene *scene;
     JiaoCheng *tutorial;
+    MusicThreadSettles musicsettles{window};
 };
 
 // The push button of `window` that shows `text`, or none.

@@ -12,7 +12,6 @@
 #include <QMessageBox>
 #include <QtTest>
 
-#include <memory>
 
 namespace {
 
@@ -102,17 +101,11 @@ private slots:
 private:
     StartScreen *start = nullptr;
     QAccessible::UpdateHandler previous = nullptr;
-    std::unique_ptr<ExpectedMessages> musicthreads;
 };
 
 void TestAccessibility::initTestCase()
 {
     ExpectedMessages::failonothers();
-    // Qt Multimedia's resource policy lives in the thread of the first player
-    // made; each test here makes a start screen, and with it a music thread, of its own.
-    musicthreads = std::make_unique<ExpectedMessages>(
-        QStringList{QStringLiteral("^QObject: Cannot create children for a parent that is in a different thread\\.")},
-        "one start screen after another plays music");
 }
 
 void TestAccessibility::init()

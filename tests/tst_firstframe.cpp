@@ -4,6 +4,7 @@
 #include "jiaocheng.h"
 #include "logcapture.h"
 #include "mainwindow.h"
+#include "musicdriver.h"
 
 #include <QBackingStore>
 #include <QLabel>
@@ -52,6 +53,7 @@ void TestFirstFrame::firstFrameIsTheFinishedStartScreen()
     QVERIFY(folder.isValid());
     LogCapture log;
     MainWindow window;
+    const MusicThreadSettles settles(window);
     auto *tutorial = window.findChild<JiaoCheng *>();
     QVERIFY(tutorial);
 
@@ -94,6 +96,7 @@ void TestFirstFrame::hiddenStartScreenGivesBackItsPicture()
     QVERIFY(folder.isValid());
     LogCapture log;
     MainWindow window;
+    const MusicThreadSettles settles(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(QTest::qWaitFor([&] { return !window.windowIcon().isNull(); }));

@@ -75,6 +75,7 @@ private slots:
 
     void startScreenTabsInReadingOrder();
     void sceneTabsInReadingOrderWithTheBoardAsOneStop();
+    void squareClickedWithTheMouseIsTheBoardsStop();
     void rulesWindowTabsToItsBack();
     void gameStartsWithTheFocusOnTheBoard();
     void arrowsMoveOnTheGridAndStopAtItsEdges_data();
@@ -151,6 +152,19 @@ void TestKeyboard::sceneTabsInReadingOrderWithTheBoardAsOneStop()
     key(Qt::Key_Down);
     QCOMPARE(focusname(), QStringLiteral("1,1"));
     QCOMPARE(tabwalk(5, Qt::ShiftModifier), QStringList({"返回", "恢复", "提示", "新的挑战", "1,1"}));
+}
+
+// Tab away from a square the mouse clicked, and back: the keys go on from there.
+void TestKeyboard::squareClickedWithTheMouseIsTheBoardsStop()
+{
+    startgame(5, 5);
+    key(Qt::Key_Right);
+    QTest::mouseClick(start->scene->btns[3][2], Qt::LeftButton);
+    QCOMPARE(focusname(), QStringLiteral("3,2"));
+    QCOMPARE(tabwalk(2), QStringList({"新的挑战", "提示"}));
+    QCOMPARE(tabwalk(2, Qt::ShiftModifier), QStringList({"新的挑战", "3,2"}));
+    key(Qt::Key_Left);
+    QCOMPARE(focusname(), QStringLiteral("2,2"));
 }
 
 void TestKeyboard::rulesWindowTabsToItsBack()

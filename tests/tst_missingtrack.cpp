@@ -38,6 +38,7 @@ void TestMissingTrack::missingTrackLeavesTheGameWorkingAndSilent()
                                    "the second track is missing");
     GameFolder folder;
     MainWindow window;
+    const MusicThreadSettles settles(window);
     window.show();
     MusicDriver music(window);
     QVERIFY(QTest::qWaitForWindowExposed(&window));

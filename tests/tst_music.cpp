@@ -33,6 +33,8 @@ private slots:
     void closingEndsTheMusicThread();
 
 private:
+    void closescreen();
+
     StartScreen *screen = nullptr;
     MainWindow *window = nullptr;
     MusicDriver *music = nullptr;
@@ -56,17 +58,26 @@ void TestMusic::init()
 
 void TestMusic::cleanup()
 {
+    closescreen();
+}
+
+// The game has one start screen, and one music thread, at a time; Qt
+// Multimedia keeps an object of the first thread that made a player, and
+// would refuse it as a parent in another music thread while that first one
+// is still there (docs/testing.md).
+void TestMusic::closescreen()
+{
     delete music;
+    music = nullptr;
     delete screen;
+    screen = nullptr;
 }
 
 void TestMusic::musicStartsOnceTheWindowIsShown()
 {
-    // Qt Multimedia's resource policy lives in the thread of the first player
-    // made; the game never has two music threads at once.
-    const ExpectedMessages twothreads({QStringLiteral("^QObject: Cannot create children for a parent that is in a different thread\\.")},
-                                      "two start screens play music at once");
+    closescreen();
     MainWindow hidden;
+    const MusicThreadSettles settles(hidden);
     QTest::qWait(50);
     QVERIFY(!hidden.findChild<MusicPlayer *>());
     hidden.show();
@@ -182,7 +193,9 @@ void TestMusic::musicGoesOnWhileTheOtherWindowsAreShown()
 // at once and does its own work on top.
 void TestMusic::switchMusicBeforeTheFirstPaintStillSwitches()
 {
+    closescreen();
     MainWindow fresh;
+    const MusicThreadSettles settles(fresh);
     MusicDriver early(fresh);
     early.nextbutton->click();
     QVERIFY(fresh.findChild<MusicPlayer *>());
@@ -212,7 +225,9 @@ static int musicthreads()
 
 // With a sound system that is fine, closing the start screen while the music
 // plays ends its music thread: none is left behind, stuck or waited for to
-// the end of the teardown's time. Where there is a /proc, it tells the threads.
+// the end of the teardown's time. Where there is a /proc, it tells the threads:
+// the system's thread ends a moment after Qt's wait for it returns, once it
+// has run its last code, and is given the teardown's 1.5 s to go.
 void TestMusic::closingEndsTheMusicThread()
 {
     const bool countable = QFileInfo::exists(QStringLiteral("/proc/self/task"));
@@ -229,7 +244,7 @@ void TestMusic::closingEndsTheMusicThread()
     qInfo("the start screen with its music closed in %lld ms", closing.elapsed());
     QVERIFY2(!MusicPlayer::stranded(), "the music thread was left behind");
     if (countable)
-        QCOMPARE(musicthreads(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(musicthreads(), 0, 1500);
 }
 
 QTEST_MAIN(TestMusic)

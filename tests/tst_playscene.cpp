@@ -99,8 +99,8 @@ private slots:
     void newChallengeRestartsTheClockAndClearsTheHint();
     void quickNewChallengesNeverBringBackAnEarlierBoard_data();
     void quickNewChallengesNeverBringBackAnEarlierBoard();
-    void newChallengeDrawsAgainWhenTheDealIsTheBoardItReplaces_data();
-    void newChallengeDrawsAgainWhenTheDealIsTheBoardItReplaces();
+    void nextGameDrawsAgainWhenTheDealIsTheBoardItReplaces_data();
+    void nextGameDrawsAgainWhenTheDealIsTheBoardItReplaces();
     void startAfterBackNeverDealsTheBoardItReplaces();
     void theSecondOfTheDaySeedsThePuzzle();
     void backAfterModeChangeBuildsTheNewGrid();
@@ -450,19 +450,24 @@ void TestPlayScene::quickNewChallengesNeverBringBackAnEarlierBoard()
     }
 }
 
-void TestPlayScene::newChallengeDrawsAgainWhenTheDealIsTheBoardItReplaces_data()
+void TestPlayScene::nextGameDrawsAgainWhenTheDealIsTheBoardItReplaces_data()
 {
     QTest::addColumn<bool>("clicked");
-    QTest::newRow("the puzzle as dealt") << false;
-    QTest::newRow("the puzzle after a click") << true;
+    QTest::addColumn<bool>("back");     // 返回 and 开始游戏, or 新的挑战
+    QTest::newRow("new challenge, the puzzle as dealt") << false << false;
+    QTest::newRow("new challenge, the puzzle after a click") << true << false;
+    QTest::newRow("start after back, the puzzle as dealt") << false << true;
+    QTest::newRow("start after back, the puzzle after a click") << true << true;
 }
 
 // The puzzle in play is the one that the generator deals next, worked out on
-// a copy of the model: the press must draw again, whatever the player has
-// clicked since the deal, and show the board drawn.
-void TestPlayScene::newChallengeDrawsAgainWhenTheDealIsTheBoardItReplaces()
+// a copy of the model: the next game, by 新的挑战 or from the start screen,
+// must draw again, whatever the player has clicked since the deal, and show
+// the board drawn.
+void TestPlayScene::nextGameDrawsAgainWhenTheDealIsTheBoardItReplaces()
 {
     QFETCH(bool, clicked);
+    QFETCH(bool, back);
     scene->secondsofday = [] { return 43210u; };
     start(*scene, 5, 5);
     Board next = scene->model;
@@ -481,7 +486,12 @@ void TestPlayScene::newChallengeDrawsAgainWhenTheDealIsTheBoardItReplaces()
     if (clicked)
         QTest::mouseClick(scene->btns[2][2], Qt::LeftButton);
 
-    QTest::mouseClick(control(*scene, "新的挑战"), Qt::LeftButton);
+    if (back) {
+        QTest::mouseClick(control(*scene, "返回"), Qt::LeftButton);
+        start(*scene, 5, 5);
+    } else {
+        QTest::mouseClick(control(*scene, "新的挑战"), Qt::LeftButton);
+    }
     const QStringList dealt = boardlines(model);
     QVERIFY2(dealt != replaced, qPrintable(QStringLiteral("the replaced puzzle was dealt again\n") + dealt.join('\n')));
     QCOMPARE(dealmismatch(model), QString());

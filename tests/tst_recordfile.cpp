@@ -73,6 +73,8 @@ private slots:
     void writeOnAFullDiskLeavesTheOldRecordAlone();
     void onlyTheRecordsOwnEntryChanges_data();
     void onlyTheRecordsOwnEntryChanges();
+    void entryThatIsNoFileIsNeverOpened_data();
+    void entryThatIsNoFileIsNeverOpened();
     void recordHoldsATimeOnlyWhenWellFormed_data();
     void recordHoldsATimeOnlyWhenWellFormed();
 };
@@ -369,6 +371,42 @@ void TestRecordFile::onlyTheRecordsOwnEntryChanges()
     }
     QCOMPARE(snapshot(folder.recordpath("")), expected);
     QCOMPARE(snapshot(elsewhere.path()), outside);
+}
+
+void TestRecordFile::entryThatIsNoFileIsNeverOpened_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("named pipe") << "pipe";
+    QTest::newRow("device node") << "device";
+}
+
+// Opening a named pipe would release a writer that waits on it; opening a
+// device can do anything. Neither is opened to be read or written as a record.
+void TestRecordFile::entryThatIsNoFileIsNeverOpened()
+{
+    QFETCH(QString, entry);
+    GameFolder folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.recordpath("record.txt");
+    const QString problem = entry == "pipe" ? FileKinds::makepipe(path) : FileKinds::makedevice(path);
+    if (FileKinds::unsupported(problem))
+        QSKIP(qPrintable(problem));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const OpenWatch watch(path);
+    if (FileKinds::unsupported(watch.problem()))
+        QSKIP(qPrintable(watch.problem()));
+    QVERIFY2(watch.problem().isEmpty(), qPrintable(watch.problem()));
+
+    const RecordFile record(5, 5);
+    auto text = std::make_shared<QString>();
+    const std::optional<bool> read = within10s([record, text] { return record.read(text.get()); });
+    QVERIFY2(read, "reading the record did not return");
+    QVERIFY(!*read);
+    QVERIFY2(!watch.opened(), "the record was opened to be read");
+    const std::optional<bool> written = within10s([record] { return record.write(QStringLiteral("00:00:01:554")); });
+    QVERIFY2(written, "writing the record did not return");
+    QVERIFY(!*written);
+    QVERIFY2(!watch.opened(), "the record was opened to be written");
 }
 
 void TestRecordFile::recordHoldsATimeOnlyWhenWellFormed_data()

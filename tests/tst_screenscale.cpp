@@ -34,6 +34,19 @@ QRect whole(QSize screen)
     return QRect(QPoint(0, 0), screen);
 }
 
+// The frame the window system draws around a window of the game at `dpi`.
+// Windows tells it before a window is shown, and the game asks it there; an
+// X11 window manager tells it only once a window is on the screen, so the game
+// allows for one, which must hold the frame of a common window manager.
+QMargins drawnframe(int dpi)
+{
+#ifdef Q_OS_WIN
+    return windowframe(dpi);
+#else
+    return commonframe(dpi);
+#endif
+}
+
 // The window at `scale` with `frame` around it, from the work area's corner.
 QRect framedwindow(const QRect &area, qreal scale, const QMargins &frame)
 {
@@ -127,25 +140,24 @@ void TestScreenScale::windowWithItsFrameLiesInsideTheWorkArea_data()
     QTest::newRow("200 %, 1880 high") << 192 << QRect(0, 0, 3840, 1880);
 }
 
-// With the window system's own frame: the title bar and the borders count,
-// and the scale is the largest in hundredths that holds the framed window.
+// With the frame the window system draws around it, the window lies inside
+// the work area, at the largest scale in hundredths that does.
 void TestScreenScale::windowWithItsFrameLiesInsideTheWorkArea()
 {
     QFETCH(int, dpi);
     QFETCH(QRect, workarea);
-    const QMargins frame = windowframe(dpi);
-    QVERIFY2(frame.top() > frame.bottom() && frame.bottom() > 0, "the frame has a title bar and borders");
+    const QMargins drawn = drawnframe(dpi);
     const QRect screen(QPoint(0, 0), workarea.bottomRight() + QPoint(1, 1));
-    const std::optional<qreal> scale = windowscale(ScreenFacts{dpi, screen, workarea, frame}, QProcessEnvironment());
+    const std::optional<qreal> scale = windowscale(ScreenFacts{dpi, screen, workarea, windowframe(dpi)}, QProcessEnvironment());
     QVERIFY(scale);
 
-    const QRect framed = framedwindow(workarea, *scale, frame);
+    const QRect framed = framedwindow(workarea, *scale, drawn);
     QVERIFY2(workarea.contains(framed), qPrintable(QStringLiteral("at %1 the window with its frame is %2 x %3")
                                                        .arg(*scale).arg(framed.width()).arg(framed.height())));
     if (*scale == desktopscale(dpi))
         return;
     const qreal larger = *scale + 0.01;
-    const QSizeF room = QSizeF(workarea.size()) - QSizeF(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSizeF room = QSizeF(workarea.size()) - QSizeF(drawn.left() + drawn.right(), drawn.top() + drawn.bottom());
     QVERIFY2(GameLook::windowsize.width() * larger > room.width() || GameLook::windowsize.height() * larger > room.height(),
              qPrintable(QStringLiteral("%1 fits as well").arg(larger)));
 }

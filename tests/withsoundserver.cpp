@@ -4,6 +4,7 @@
 // and ends with the program's exit status. Ended by TERM, INT or HUP, it ends
 // the program and its sound server too, and exits with 128 plus the signal.
 #include "soundserver.h"
+#include "wrappedprogram.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -51,8 +52,6 @@ int main(int argc, char *argv[])
         return 1;
     }
     QProcess test;
-    test.setProcessChannelMode(QProcess::ForwardedChannels);
-    test.setInputChannelMode(QProcess::ForwardedInputChannel);
     test.setProcessEnvironment(server.clientenvironment());
     int ending = 0;
     QSocketNotifier signalled(signalpipe[0], QSocketNotifier::Read);
@@ -63,15 +62,10 @@ int main(int argc, char *argv[])
         test.terminate();
     });
     QObject::connect(&test, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &app, &QCoreApplication::quit);
-    test.start(arguments.takeFirst(), arguments);
-    if (!test.waitForStarted(-1))
+    if (!startwrapped(test, arguments))
         return 1;
     app.exec();
     if (ending)
         return 128 + ending;
-    if (test.exitStatus() != QProcess::NormalExit) {
-        std::fprintf(stderr, "the test program crashed\n");
-        return 1;
-    }
-    return test.exitCode();
+    return wrappedend(test);
 }

@@ -45,6 +45,9 @@ test_packages=(
   # tests/e2e/tst_e2e_orca.cpp: the screen reader itself, speaking through
   # speech-dispatcher and eSpeak NG, on a desktop with a window manager.
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox
+  # A test that dies of a signal or runs out of time shows where its threads
+  # were (tests/crashreport.cpp, cmake/watchedtest.sh).
+  gdb
 )
 build_jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 test_jobs=${CTEST_PARALLEL_LEVEL:-$(nproc)}

@@ -73,8 +73,9 @@ tessarine_add_test(install_launcher
           ${launcher_dir}/tessarine ${TESSARINE_PROGRAM_DIR}/tessarine ${tutorial_dir}
           ${CMAKE_INSTALL_DATADIR}/applications/tessarine.desktop ${first_installed_track}
           ${TESSARINE_TUTORIAL_PICTURES}
-  ENVIRONMENT TESSARINE_PICTURE_FOLDER=${TESSARINE_PICTURE_FOLDER})
-set_tests_properties(install_launcher PROPERTIES LABELS install TIMEOUT 120 RESOURCE_LOCK tessarine_install)
+  ENVIRONMENT TESSARINE_PICTURE_FOLDER=${TESSARINE_PICTURE_FOLDER}
+  TIMEOUT 120)
+set_tests_properties(install_launcher PROPERTIES LABELS install RESOURCE_LOCK tessarine_install)
 
 # Builds the Debian package and puts it to Debian's checks: lintian, the
 # AppStream validator, the desktop entry validator and the manual page render.
@@ -88,15 +89,16 @@ set(checked_package_dir ${CMAKE_CURRENT_BINARY_DIR}/checked-package)
 tessarine_add_test(install_package
   COMMAND ${PROJECT_SOURCE_DIR}/packaging/linux/check-package.sh
           ${CMAKE_CPACK_COMMAND} ${CMAKE_CURRENT_BINARY_DIR} ${PROJECT_VERSION} ${PROJECT_SOURCE_DIR}/packaging/linux/changelog
-          ${packaged_music} ${checked_package_dir})
-set_tests_properties(install_package PROPERTIES LABELS install TIMEOUT 300 RESOURCE_LOCK tessarine_install
+          ${packaged_music} ${checked_package_dir}
+  TIMEOUT 300)
+set_tests_properties(install_package PROPERTIES LABELS install RESOURCE_LOCK tessarine_install
   FIXTURES_SETUP debian_package)
 
 # Installs that package on this machine with apt-get, plays it as a new user
 # and removes it again; only as root on a machine made for the run (CI=true).
 tessarine_add_test(install_deb COMMAND ${PROJECT_SOURCE_DIR}/packaging/linux/check-deb.sh ${checked_package_dir}
-  ENVIRONMENT TESSARINE_PICTURE_FOLDER=${TESSARINE_PICTURE_FOLDER})
-set_tests_properties(install_deb PROPERTIES LABELS install TIMEOUT 600
+  ENVIRONMENT TESSARINE_PICTURE_FOLDER=${TESSARINE_PICTURE_FOLDER} TIMEOUT 600)
+set_tests_properties(install_deb PROPERTIES LABELS install
   FIXTURES_REQUIRED debian_package SKIP_RETURN_CODE 77)
 
 # cpack -G DEB: a Debian package, depending on the libraries the game links

@@ -34,6 +34,8 @@ private slots:
     void withoutADisplayTheGameSaysSoAndEnds();
     void helpAndVersionAreAnsweredWithoutAWindow_data();
     void helpAndVersionAreAnsweredWithoutAWindow();
+    void qtsOwnOptionsNameTheDisplayOrThePlatform_data();
+    void qtsOwnOptionsNameTheDisplayOrThePlatform();
 };
 
 void TestStartup::opensOneFixedSizeWindow()
@@ -142,6 +144,38 @@ void TestStartup::helpAndVersionAreAnsweredWithoutAWindow()
     QCOMPARE(lines.first(), first);
     QVERIFY2(std::any_of(lines.begin(), lines.end(), [&](const QString &line) { return line.startsWith(holds); }), qPrintable(lines.join('\n')));
     QVERIFY(QDir(folder.path()).isEmpty());
+}
+
+void TestStartup::qtsOwnOptionsNameTheDisplayOrThePlatform_data()
+{
+    QTest::addColumn<QStringList>("arguments");     // ":display" stands for the test's own
+    QTest::newRow("-display") << QStringList{"-display", ":display"};
+    QTest::newRow("--display") << QStringList{"--display", ":display"};
+    QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen"};
+    QTest::newRow("--platform offscreen") << QStringList{"--platform", "offscreen"};
+}
+
+// From a terminal without a display, Qt's own options, in either of the forms
+// Qt reads, tell where the game shows its windows: it comes up there, and
+// writes its first trace line.
+void TestStartup::qtsOwnOptionsNameTheDisplayOrThePlatform()
+{
+    QFETCH(QStringList, arguments);
+    arguments.replaceInStrings(QStringLiteral(":display"), session->desktop.environment().value(QStringLiteral("DISPLAY")));
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QProcess game;
+    game.setProcessEnvironment(terminal(folder.path()));
+    game.setWorkingDirectory(folder.path());
+    game.start(QStringLiteral(E2E_GAME), arguments);
+    QByteArray said;
+    const bool ended = !waitfor([&] {
+        said += game.readAllStandardError();
+        return game.state() == QProcess::NotRunning || said.split('\n').contains("false");
+    }) || game.state() == QProcess::NotRunning;
+    game.kill();
+    game.waitForFinished();
+    QVERIFY2(!ended, qPrintable(QStringLiteral("the game with %1 did not come up; it said:\n").arg(arguments.join(' ')) + QString::fromUtf8(said)));
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

@@ -7,6 +7,7 @@
 // program's exit status.
 #include "accessibilitybus.h"
 #include "desktop.h"
+#include "wrappedprogram.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -40,15 +41,8 @@ int main(int argc, char *argv[])
     // integration, whose libraries would be loaded and unloaded for nothing.
     environment.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
     QProcess test;
-    test.setProcessChannelMode(QProcess::ForwardedChannels);
-    test.setInputChannelMode(QProcess::ForwardedInputChannel);
     test.setProcessEnvironment(environment);
-    test.start(arguments.takeFirst(), arguments);
-    if (!test.waitForStarted(-1) || !test.waitForFinished(-1))
+    if (!startwrapped(test, arguments) || !test.waitForFinished(-1))
         return 1;
-    if (test.exitStatus() != QProcess::NormalExit) {
-        std::fprintf(stderr, "the test program crashed\n");
-        return 1;
-    }
-    return test.exitCode();
+    return wrappedend(test);
 }

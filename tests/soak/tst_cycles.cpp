@@ -126,7 +126,7 @@ void TestCycles::initTestCase()
     // the plug-in scan and the registry alone take some megabytes.
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("pushButton")), Qt::LeftButton);
     const MusicDriver music(*window);
-    QTRY_VERIFY_WITH_TIMEOUT(music.look().duration > 0, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(music.loaded(), 60000);
 }
 
 void TestCycles::cleanupTestCase()

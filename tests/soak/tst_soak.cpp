@@ -4,6 +4,7 @@
 #include "gamefolder.h"
 #include "logcapture.h"
 #include "mainwindow.h"
+#include "musicdriver.h"
 #include "player.h"
 
 #include <QtTest>
@@ -68,6 +69,7 @@ void TestSoak::randomInputsKeepTheWindowsEqualToTheBoard()
     QVERIFY(folder.isValid());
     LogCapture log;
     MainWindow window;
+    const MusicThreadSettles settles(window);
     window.show();
     Player player(window, seed);
     DeathReport report(seed);
