@@ -5,16 +5,11 @@
 // client of the test's own (atspiplayer.py, on Debian's pyatspi).
 #include "accessibilitybus.h"
 #include "grid.h"
+#include "screenreaderclient.h"
 #include "screen.h"
 #include "session.h"
 
 #include <QtTest>
-
-namespace {
-
-constexpr int clientseconds = 120;
-
-}
 
 class TestE2eAccessibility : public QObject
 {
@@ -36,22 +31,11 @@ void TestE2eAccessibility::wholeGameWonThroughTheAccessibilityBusAlone()
         session.game.setenvironment(name, variables.value(name));
     QVERIFY(session.start());
 
-    QProcess client;
     QProcessEnvironment environment = screen;
     environment.insert(variables);
-    environment.insert(QStringLiteral("PYTHONDONTWRITEBYTECODE"), QStringLiteral("1"));
-    client.setProcessEnvironment(environment);
-    client.setProcessChannelMode(QProcess::MergedChannels);
-    client.start(QStringLiteral(E2E_PYTHON), {QStringLiteral(E2E_SOURCE_DIR "/tests/e2e/atspiplayer.py"),
-                                              QStringLiteral("tessarine"), QString::number(clientseconds)});
-    QVERIFY(client.waitForStarted(15000));
-    const bool finished = client.waitForFinished((clientseconds + 30) * 1000);
-    if (!finished) {
-        client.kill();
-        client.waitForFinished(5000);
-    }
-    const QString output = QString::fromUtf8(client.readAll());
-    QVERIFY2(finished && client.exitStatus() == QProcess::NormalExit && client.exitCode() == 0, qPrintable(output));
+    const ClientRun run = runscreenreaderclient(environment);
+    const QString &output = run.output;
+    QVERIFY2(run.ended, qPrintable(output));
     QVERIFY2(output.contains(QStringLiteral("loudspeaker: 音乐 开")), qPrintable(output));
     QVERIFY2(output.contains(QLatin1String("\nwon")), qPrintable(output));
 

@@ -13,6 +13,7 @@
 #include "grid.h"
 #include "layout.h"
 #include "screen.h"
+#include "screenreaderclient.h"
 #include "soundserver.h"
 
 #include <QtTest>
@@ -378,22 +379,9 @@ void TestE2eWayland::wholeGameThroughTheAccessibilityBus()
     QVERIFY(game->start());
     QVERIFY2(waitforwindow(Layout::gametitle).isValid(), qPrintable(nowindow()));
 
-    constexpr int clientseconds = 120;
-    QProcess client;
-    QProcessEnvironment environment = session;
-    environment.insert(QStringLiteral("PYTHONDONTWRITEBYTECODE"), QStringLiteral("1"));
-    client.setProcessEnvironment(environment);
-    client.setProcessChannelMode(QProcess::MergedChannels);
-    client.start(QStringLiteral(E2E_PYTHON), {QStringLiteral(E2E_SOURCE_DIR "/tests/e2e/atspiplayer.py"),
-                                              QStringLiteral("tessarine"), QString::number(clientseconds)});
-    QVERIFY(client.waitForStarted(15000));
-    const bool finished = client.waitForFinished((clientseconds + 30) * 1000);
-    if (!finished) {
-        client.kill();
-        client.waitForFinished(5000);
-    }
-    const QString output = QString::fromUtf8(client.readAll());
-    QVERIFY2(finished && client.exitStatus() == QProcess::NormalExit && client.exitCode() == 0, qPrintable(output));
+    const ClientRun run = runscreenreaderclient(session);
+    const QString &output = run.output;
+    QVERIFY2(run.ended, qPrintable(output));
     QVERIFY2(output.contains(QLatin1String("\nwon")), qPrintable(output));
     const WaylandWindow scene = waitforwindow(Layout::gametitle);
     QVERIFY(scene.isValid());
