@@ -65,10 +65,12 @@ install(FILES packaging/linux/copyright ${changelog} DESTINATION ${doc_dir})
 
 # Installs this build beneath a scratch prefix, not the configured one, and
 # starts the installed launcher there, as a player would, under an X server
-# of its own.
+# of its own; its games play to a sound server of the test's own, as on a
+# player's desktop, and never reach the machine's sound systems (JACK's
+# shared files in /dev/shm among them).
 list(GET TESSARINE_GAME_TRACKS 0 first_installed_track)
 tessarine_add_test(install_launcher
-  COMMAND ${PROJECT_SOURCE_DIR}/packaging/linux/check-install.sh
+  COMMAND $<TARGET_FILE:withsoundserver> ${PROJECT_SOURCE_DIR}/packaging/linux/check-install.sh
           ${CMAKE_COMMAND} ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_INSTALL_PREFIX}
           ${launcher_dir}/tessarine ${TESSARINE_PROGRAM_DIR}/tessarine ${tutorial_dir}
           ${CMAKE_INSTALL_DATADIR}/applications/tessarine.desktop ${first_installed_track}
