@@ -2,14 +2,16 @@
 #include "scenedriver.h"
 
 #include "mypushbutton.h"
-#include "playscene.h"
 
 #include <QLCDNumber>
 #include <QtTest>
 
-namespace SceneDriver {
+SceneDriver::SceneDriver(PlayScene &scene)
+    : scene(scene)
+{
+}
 
-void start(PlayScene &scene, int n, int k)
+void SceneDriver::start(int n, int k)
 {
     scene.receivepara(n, k);
     scene.hintused = false;
@@ -18,12 +20,73 @@ void start(PlayScene &scene, int n, int k)
     scene.show();
 }
 
-QString gridmismatch(const PlayScene &scene)
+void SceneDriver::setsecondsource(PlayScene::SecondsSource source)
 {
-    for (int i = 0; i < scene.model.n; ++i)
-        for (int j = 0; j < scene.model.n; ++j) {
+    scene.secondsofday = std::move(source);
+}
+
+void SceneDriver::setgameclock(GameClock clock)
+{
+    scene.starttime = std::move(clock);
+}
+
+const Board &SceneDriver::board() const
+{
+    return scene.model;
+}
+
+MyPushButton *SceneDriver::cell(int i, int j) const
+{
+    return scene.btns[i][j];
+}
+
+QMessageBox *SceneDriver::winbox() const
+{
+    return scene.winbox;
+}
+
+QTimer *SceneDriver::timer() const
+{
+    return scene.timer;
+}
+
+ClockDisplay *SceneDriver::clock() const
+{
+    return scene.lcd;
+}
+
+QString SceneDriver::timetext() const
+{
+    return scene.timetext;
+}
+
+QString SceneDriver::recordtext() const
+{
+    return scene.recordtext;
+}
+
+QLabel *SceneDriver::bestlabel() const
+{
+    return scene.bestlabel;
+}
+
+QLabel *SceneDriver::besttitle() const
+{
+    return scene.besttitle;
+}
+
+int SceneDriver::backgroundindex() const
+{
+    return scene.backn;
+}
+
+QString SceneDriver::gridmismatch() const
+{
+    const Board &model = scene.model;
+    for (int i = 0; i < model.n; ++i)
+        for (int j = 0; j < model.n; ++j) {
             const MyPushButton *cell = scene.btns[i][j];
-            const int colour = scene.model.board[i][j];
+            const int colour = model.board[i][j];
             const QString style = colour == 1 ? QStringLiteral("background:white") : QStringLiteral("background:black");
             if (!cell)
                 return QStringLiteral("no cell at %1,%2").arg(i).arg(j);
@@ -36,28 +99,27 @@ QString gridmismatch(const PlayScene &scene)
     return QString();
 }
 
-void clicksolution(PlayScene &scene)
+void SceneDriver::clicksolution()
 {
-    bool pending[8][8];
-    for (int i = 0; i < 8; ++i)
-        for (int j = 0; j < 8; ++j)
-            pending[i][j] = i < scene.model.n && j < scene.model.n && scene.model.solution[i][j];
-    for (int i = 0; i < scene.model.n; ++i)
-        for (int j = 0; j < scene.model.n; ++j)
+    const Board &model = scene.model;
+    bool pending[Board::capacity][Board::capacity];
+    for (int i = 0; i < Board::capacity; ++i)
+        for (int j = 0; j < Board::capacity; ++j)
+            pending[i][j] = i < model.n && j < model.n && model.solution[i][j];
+    for (int i = 0; i < model.n; ++i)
+        for (int j = 0; j < model.n; ++j)
             if (pending[i][j])
                 QTest::mouseClick(scene.btns[i][j], Qt::LeftButton);
 }
 
-bool lcdshows(const QLCDNumber *lcd, const QString &text)
+bool SceneDriver::lcdshows(const QString &text) const
 {
     // A child display like the scene's, so that both are drawn the same way.
     QWidget parent;
     auto *reference = new QLCDNumber(&parent);
-    reference->resize(lcd->size());
-    reference->setPalette(lcd->palette());
-    reference->setDigitCount(lcd->digitCount());
+    reference->resize(scene.lcd->size());
+    reference->setPalette(scene.lcd->palette());
+    reference->setDigitCount(scene.lcd->digitCount());
     reference->display(text);
-    return const_cast<QLCDNumber *>(lcd)->grab().toImage() == reference->grab().toImage();
-}
-
+    return scene.lcd->grab().toImage() == reference->grab().toImage();
 }

@@ -5,14 +5,15 @@
 #include "logcapture.h"
 #include "mainwindow.h"
 #include "musicdriver.h"
+#include "scenedriver.h"
 
 class JiaoCheng;
-class PlayScene;
 class QPushButton;
 class QWidget;
 
 // The start screen as a player finds it: shown, in a temporary game folder,
-// with the debug log captured, and its two other windows at hand.
+// with the debug log captured, and its two other windows at hand, the play
+// scene with the tests' driver too.
 struct StartScreen
 {
     StartScreen();
@@ -21,6 +22,7 @@ struct StartScreen
     LogCapture log;
     MainWindow window;
     PlayScene *scene;
+    SceneDriver game{*scene};
     JiaoCheng *tutorial;
     MusicThreadSettles musicsettles{window};
 };

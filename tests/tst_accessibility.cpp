@@ -3,7 +3,6 @@
 #include "expectedmessages.h"
 #include "jiaocheng.h"
 #include "mypushbutton.h"
-#include "playscene.h"
 #include "scenedriver.h"
 #include "startscreen.h"
 
@@ -39,18 +38,18 @@ QString nameof(QObject *object)
     return accessible(object)->text(QAccessible::Name);
 }
 
-QString expectedname(const PlayScene &scene, int i, int j)
+QString expectedname(const SceneDriver &game, int i, int j)
 {
     return QStringLiteral("第 %1 行 第 %2 列 %3").arg(j + 1).arg(i + 1)
-        .arg(scene.model.board[i][j] == 1 ? QStringLiteral("白") : QStringLiteral("黑"));
+        .arg(game.board().board[i][j] == 1 ? QStringLiteral("白") : QStringLiteral("黑"));
 }
 
-QString namemismatch(const PlayScene &scene)
+QString namemismatch(const SceneDriver &game)
 {
-    for (int i = 0; i < scene.model.n; ++i)
-        for (int j = 0; j < scene.model.n; ++j)
-            if (nameof(scene.btns[i][j]) != expectedname(scene, i, j))
-                return QStringLiteral("%1,%2 reads '%3'").arg(i).arg(j).arg(nameof(scene.btns[i][j]));
+    for (int i = 0; i < game.board().n; ++i)
+        for (int j = 0; j < game.board().n; ++j)
+            if (nameof(game.cell(i, j)) != expectedname(game, i, j))
+                return QStringLiteral("%1,%2 reads '%3'").arg(i).arg(j).arg(nameof(game.cell(i, j)));
     return QString();
 }
 
@@ -127,17 +126,17 @@ void TestAccessibility::cleanup()
 
 void TestAccessibility::squaresSayTheirRowColumnAndColour()
 {
-    PlayScene *scene = start->scene;
-    SceneDriver::start(*scene, 7, 21);
+    SceneDriver &game = start->game;
+    game.start(7, 21);
     // Column 3 from the left, row 2 from the top.
-    QVERIFY(nameof(scene->btns[2][1]).startsWith(QStringLiteral("第 2 行 第 3 列 ")));
-    QCOMPARE(namemismatch(*scene), QString());
+    QVERIFY(nameof(game.cell(2, 1)).startsWith(QStringLiteral("第 2 行 第 3 列 ")));
+    QCOMPARE(namemismatch(game), QString());
     for (int i = 0; i < 7; ++i)
         for (int j = 0; j < 7; ++j) {
-            QAccessibleInterface *cell = accessible(scene->btns[i][j]);
+            QAccessibleInterface *cell = accessible(game.cell(i, j));
             // A check box, checked when black, as a screen reader speaks a change of it.
             QCOMPARE(cell->role(), QAccessible::CheckBox);
-            QCOMPARE(cell->state().checked, scene->model.board[i][j] == 0);
+            QCOMPARE(cell->state().checked, game.board().board[i][j] == 0);
             QVERIFY(cell->state().focusable);
             QVERIFY(cell->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
         }
@@ -158,39 +157,39 @@ void TestAccessibility::flipTellsTheFlippedSquaresAndOnlyThem()
     QFETCH(int, i);
     QFETCH(int, j);
     QFETCH(QStringList, told);
-    PlayScene *scene = start->scene;
-    SceneDriver::start(*scene, 5, 5);
+    SceneDriver &game = start->game;
+    game.start(5, 5);
     heard.clear();
-    press(scene->btns[i][j]);
+    press(game.cell(i, j));
     QCOMPARE(renamedsquares(), told);
-    QCOMPARE(namemismatch(*scene), QString());
+    QCOMPARE(namemismatch(game), QString());
 }
 
 void TestAccessibility::wholeGameWonThroughPressActionsIsAnAlert()
 {
-    PlayScene *scene = start->scene;
-    SceneDriver::start(*scene, 6, 12);
+    SceneDriver &game = start->game;
+    game.start(6, 12);
     bool pending[6][6];
     for (int i = 0; i < 6; ++i)
         for (int j = 0; j < 6; ++j)
-            pending[i][j] = scene->model.solution[i][j];
+            pending[i][j] = game.board().solution[i][j];
     // The hint flips a square too, and says so.
     heard.clear();
-    press(findbutton(scene, QStringLiteral("提示")));
+    press(findbutton(start->scene, QStringLiteral("提示")));
     QTRY_VERIFY(!renamedsquares().isEmpty());
-    QCOMPARE(namemismatch(*scene), QString());
+    QCOMPARE(namemismatch(game), QString());
     for (int i = 0; i < 6; ++i)
         for (int j = 0; j < 6; ++j)
-            if (pending[i][j] && scene->model.solution[i][j])
-                press(scene->btns[i][j]);
-    QVERIFY(scene->model.allwhite());
-    QCOMPARE(namemismatch(*scene), QString());
-    QTRY_VERIFY(scene->winbox->isVisible());
+            if (pending[i][j] && game.board().solution[i][j])
+                press(game.cell(i, j));
+    QVERIFY(game.board().allwhite());
+    QCOMPARE(namemismatch(game), QString());
+    QTRY_VERIFY(game.winbox()->isVisible());
     bool alerted = false;
     for (const Heard &h : heard)
-        alerted = alerted || (h.object == scene->winbox && h.type == QAccessible::Alert);
+        alerted = alerted || (h.object == game.winbox() && h.type == QAccessible::Alert);
     QVERIFY(alerted);
-    QAccessibleInterface *box = accessible(scene->winbox);
+    QAccessibleInterface *box = accessible(game.winbox());
     QCOMPARE(box->role(), QAccessible::AlertMessage);
     QString texts = box->text(QAccessible::Name);
     for (int c = 0; c < box->childCount(); ++c)
@@ -200,12 +199,12 @@ void TestAccessibility::wholeGameWonThroughPressActionsIsAnAlert()
 
 void TestAccessibility::clockReadsItsTimeAndNeverTells()
 {
-    PlayScene *scene = start->scene;
-    SceneDriver::start(*scene, 5, 5);
-    QVERIFY(QTest::qWaitForWindowExposed(scene));
+    SceneDriver &game = start->game;
+    game.start(5, 5);
+    QVERIFY(QTest::qWaitForWindowExposed(start->scene));
     // Shown with the scene, as every widget is; from then on, not a word.
     heard.clear();
-    QAccessibleInterface *clock = accessible(scene->lcd);
+    QAccessibleInterface *clock = accessible(game.clock());
     QCOMPARE(clock->role(), QAccessible::Clock);
     const QRegularExpression time(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d:\\d\\d\\d$"));
     // Several repaints of a running clock, each read as the time it shows.
@@ -214,9 +213,9 @@ void TestAccessibility::clockReadsItsTimeAndNeverTells()
                                   ? (readings << clock->text(QAccessible::Name)).size() : readings.size()) >= 4, 10000);
     for (const QString &reading : readings)
         QVERIFY2(time.match(reading).hasMatch(), qPrintable(reading));
-    QCOMPARE(clock->text(QAccessible::Name), scene->lcd->time());
+    QCOMPARE(clock->text(QAccessible::Name), game.clock()->time());
     for (const Heard &h : heard)
-        QVERIFY2(h.object != scene->lcd, qPrintable(QStringLiteral("the clock told event %1").arg(h.type)));
+        QVERIFY2(h.object != game.clock(), qPrintable(QStringLiteral("the clock told event %1").arg(h.type)));
 }
 
 void TestAccessibility::loudspeakerSaysMusicAndWhetherItPlays()
@@ -248,7 +247,7 @@ void TestAccessibility::loudspeakerSaysMusicAndWhetherItPlays()
 
 void TestAccessibility::everyButtonHasAName()
 {
-    SceneDriver::start(*start->scene, 5, 5);
+    start->game.start(5, 5);
     for (QWidget *window : {static_cast<QWidget *>(&start->window), static_cast<QWidget *>(start->scene),
                             static_cast<QWidget *>(start->tutorial)})
         for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
@@ -262,9 +261,9 @@ void TestAccessibility::bestTimeAndItsTitleCanBeRead()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("00:00:42:123");
     file.close();
-    SceneDriver::start(*start->scene, 5, 5);
-    QCOMPARE(nameof(start->scene->bestlabel), QStringLiteral("00:00:42:123"));
-    QCOMPARE(nameof(start->scene->besttitle).trimmed(), QStringLiteral("Best"));
+    start->game.start(5, 5);
+    QCOMPARE(nameof(start->game.bestlabel()), QStringLiteral("00:00:42:123"));
+    QCOMPARE(nameof(start->game.besttitle()).trimmed(), QStringLiteral("Best"));
 }
 
 void TestAccessibility::rulesPicturesAreDescribed()
@@ -287,10 +286,10 @@ void TestAccessibility::rulesPicturesAreDescribed()
 // checked state, and checked is black.
 void TestAccessibility::flipTellsEachFlippedSquareItsNewState()
 {
-    PlayScene *scene = start->scene;
-    SceneDriver::start(*scene, 5, 5);
+    SceneDriver &game = start->game;
+    game.start(5, 5);
     heard.clear();
-    press(scene->btns[2][2]);
+    press(game.cell(2, 2));
     QStringList told;
     for (const Heard &h : heard)
         if (auto *cell = qobject_cast<MyPushButton *>(h.object))
@@ -300,20 +299,20 @@ void TestAccessibility::flipTellsEachFlippedSquareItsNewState()
     QCOMPARE(told, QStringList({"1,2", "2,1", "2,2", "2,3", "3,2"}));
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 5; ++j)
-            QCOMPARE(accessible(scene->btns[i][j])->state().checked, scene->model.board[i][j] == 0);
+            QCOMPARE(accessible(game.cell(i, j))->state().checked, game.board().board[i][j] == 0);
 }
 
 void TestAccessibility::everyTabStopOfTheVictoryBoxHasAName()
 {
-    PlayScene *scene = start->scene;
-    scene->show();
-    scene->winbox->show();
-    QVERIFY(QTest::qWaitForWindowActive(scene->winbox));
+    start->scene->show();
+    QMessageBox *winbox = start->game.winbox();
+    winbox->show();
+    QVERIFY(QTest::qWaitForWindowActive(winbox));
     QStringList stops;
     for (int tab = 0; tab < 4; ++tab) {
         QWidget *focus = QApplication::focusWidget();
         QVERIFY(focus);
-        QCOMPARE(focus->window(), static_cast<QWidget *>(scene->winbox));
+        QCOMPARE(focus->window(), static_cast<QWidget *>(winbox));
         const QString name = nameof(focus).trimmed();
         QVERIFY2(!name.isEmpty(), qPrintable(QStringLiteral("a stop of no name: %1").arg(focus->metaObject()->className())));
         stops << name;

@@ -98,7 +98,7 @@ void TestBackground::chosenPictureFollowsIntoSceneAndTutorial()
     auto *scene = window->findChild<PlayScene *>();
     QTest::mouseClick(findbutton(window, "开始游戏"), Qt::LeftButton);
     QVERIFY(shows(scene, "3.jpg"));
-    QCOMPARE(scene->backn, 3);
+    QCOMPARE(screen->game.backgroundindex(), 3);
     QTest::mouseClick(findbutton(scene, "返回"), Qt::LeftButton);
     auto *tutorial = window->findChild<JiaoCheng *>();
     QTest::mouseClick(findbutton(window, "游戏说明"), Qt::LeftButton);

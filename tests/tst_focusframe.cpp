@@ -165,7 +165,7 @@ void TestFocusFrame::followsTheFocusIntoTheWindowAKeyOpens()
     QVERIFY(cell);
     QTRY_VERIFY(weakestside(start->scene, cell) >= 128);
     key(Qt::Key_Right);
-    QVERIFY(weakestside(start->scene, start->scene->btns[1][0]) >= 128);
+    QVERIFY(weakestside(start->scene, start->game.cell(1, 0)) >= 128);
 }
 
 void TestFocusFrame::standsOutOnEveryBackground_data()
@@ -355,7 +355,7 @@ void TestFocusFrame::theRingIsTheOneMarkOfTheFocus()
         key(Qt::Key_Space);
         window = start->scene;
         QVERIFY(QTest::qWaitForWindowActive(window));
-        focused = start->scene->btns[0][0];
+        focused = start->game.cell(0, 0);
     } else {
         focused = control == QLatin1String("loudspeaker") ? window->findChild<QPushButton *>(QStringLiteral("pushButton"))
                                                           : findbutton(window, control);

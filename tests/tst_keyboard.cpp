@@ -159,7 +159,7 @@ void TestKeyboard::squareClickedWithTheMouseIsTheBoardsStop()
 {
     startgame(5, 5);
     key(Qt::Key_Right);
-    QTest::mouseClick(start->scene->btns[3][2], Qt::LeftButton);
+    QTest::mouseClick(start->game.cell(3, 2), Qt::LeftButton);
     QCOMPARE(focusname(), QStringLiteral("3,2"));
     QCOMPARE(tabwalk(2), QStringList({"新的挑战", "提示"}));
     QCOMPARE(tabwalk(2, Qt::ShiftModifier), QStringList({"新的挑战", "3,2"}));
@@ -208,7 +208,7 @@ void TestKeyboard::arrowsMoveOnTheGridAndStopAtItsEdges()
     QFETCH(QString, keys);
     QFETCH(QString, where);
     startgame(n, n);
-    const Board dealt = start->scene->model;
+    const Board dealt = start->game.board();
     QStringList visited;
     for (const QChar c : keys) {
         const Qt::Key k = c == 'L' ? Qt::Key_Left : c == 'R' ? Qt::Key_Right : c == 'U' ? Qt::Key_Up : Qt::Key_Down;
@@ -219,7 +219,7 @@ void TestKeyboard::arrowsMoveOnTheGridAndStopAtItsEdges()
     // Moving presses nothing.
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j)
-            QCOMPARE(start->scene->model.board[i][j], dealt.board[i][j]);
+            QCOMPARE(start->game.board().board[i][j], dealt.board[i][j]);
 }
 
 void TestKeyboard::spaceAndEnterPressTheFocusedSquare_data()
@@ -237,14 +237,14 @@ void TestKeyboard::spaceAndEnterPressTheFocusedSquare()
     key(Qt::Key_Right);
     key(Qt::Key_Right);
     key(Qt::Key_Down);
-    Board expected = start->scene->model;
+    Board expected = start->game.board();
     expected.click(2, 1);
     key(Qt::Key(pressed));
     QCOMPARE(focusname(), QStringLiteral("2,1"));
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 5; ++j)
-            QCOMPARE(start->scene->model.board[i][j], expected.board[i][j]);
-    QCOMPARE(SceneDriver::gridmismatch(*start->scene), QString());
+            QCOMPARE(start->game.board().board[i][j], expected.board[i][j]);
+    QCOMPARE(start->game.gridmismatch(), QString());
 }
 
 void TestKeyboard::escapeGoesBackAndTheOpenerHasTheFocus_data()
@@ -297,7 +297,7 @@ void TestKeyboard::closedVictoryBoxGivesTheBoardBackTheFocus()
     int atj = 0;
     for (int j = 0; j < 5; ++j)
         for (int i = 0; i < 5; ++i) {
-            if (!scene->model.solution[i][j])
+            if (!start->game.board().solution[i][j])
                 continue;
             for (; ati < i; ++ati) key(Qt::Key_Right);
             for (; ati > i; --ati) key(Qt::Key_Left);
@@ -305,15 +305,15 @@ void TestKeyboard::closedVictoryBoxGivesTheBoardBackTheFocus()
             QCOMPARE(focusname(), QStringLiteral("%1,%2").arg(i).arg(j));
             key(Qt::Key_Space);
         }
-    QVERIFY(scene->model.allwhite());
-    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(scene->winbox));
+    QVERIFY(start->game.board().allwhite());
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(start->game.winbox()));
     const QString winner = QStringLiteral("%1,%2").arg(ati).arg(atj);
-    QWidget *ok = scene->winbox->buttons().value(0);
+    QWidget *ok = start->game.winbox()->buttons().value(0);
     QCOMPARE(QApplication::focusWidget(), ok);
     key(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), ok);
     key(Qt::Key_Space);     // its one button
-    QVERIFY(!scene->winbox->isVisible());
+    QVERIFY(!start->game.winbox()->isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(scene));
     QTRY_COMPARE(focusname(), winner);
 }

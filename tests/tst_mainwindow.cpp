@@ -178,7 +178,7 @@ void TestMainWindow::modeActionChoosesTheNextGame()
     int marked = 0;
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j)
-            marked += scene->model.scramble[i][j];
+            marked += screen->game.board().scramble[i][j];
     QCOMPARE(marked, k);
 
     QTest::mouseClick(findbutton(scene, "返回"), Qt::LeftButton);
@@ -192,8 +192,8 @@ void TestMainWindow::onlyTheLastChosenModeCounts()
     action(*window, Mode::all[8].action)->trigger();
     action(*window, last.action)->trigger();
     QTest::mouseClick(findbutton(window, "开始游戏"), Qt::LeftButton);
-    QCOMPARE(scene->model.n, last.n);
-    QCOMPARE(scene->model.k, last.k);
+    QCOMPARE(screen->game.board().n, last.n);
+    QCOMPARE(screen->game.board().k, last.k);
     QCOMPARE(scene->findChildren<MyPushButton *>().size(), last.n * last.n);
 }
 
@@ -201,8 +201,8 @@ void TestMainWindow::startWithoutAChoiceGivesTheSmallestMode()
 {
     QTest::mouseClick(findbutton(window, "开始游戏"), Qt::LeftButton);
     QCOMPARE(scene->findChildren<MyPushButton *>().size(), 25);
-    QCOMPARE(scene->model.k, 5);
-    QVERIFY(scene->timer->isActive());
+    QCOMPARE(screen->game.board().k, 5);
+    QVERIFY(screen->game.timer()->isActive());
     QVERIFY(!scene->hintused);
 }
 

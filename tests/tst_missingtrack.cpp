@@ -58,7 +58,7 @@ void TestMissingTrack::missingTrackLeavesTheGameWorkingAndSilent()
 
     QTest::mouseClick(findbutton(&window, QStringLiteral("开始游戏")), Qt::LeftButton);
     QVERIFY(window.findChild<PlayScene *>()->isVisible());
-    window.findChild<PlayScene *>()->backbtn->click();
+    findbutton(window.findChild<PlayScene *>(), QStringLiteral("返回"))->click();
     QVERIFY(window.isVisible());
 
     QTest::mouseClick(music.nextbutton, Qt::LeftButton);

@@ -13,16 +13,17 @@
 #include "startscreen.h"
 #include "testfiles.h"
 
+#include <QHash>
 #include <QLabel>
-#include <QLCDNumber>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTime>
 #include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
-
-using namespace SceneDriver;
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -31,6 +32,12 @@ const QString zerotime = QStringLiteral("00:00:00:000");
 QPushButton *control(PlayScene &scene, const QString &text)
 {
     return findbutton(&scene, text);
+}
+
+// The game time that a time text "hh:mm:ss:zzz" of less than a day shows.
+qint64 msecsof(const QString &text)
+{
+    return QTime::fromString(text, QStringLiteral("hh:mm:ss:zzz")).msecsSinceStartOfDay();
 }
 
 bool timetextlooksright(const QString &text)
@@ -69,6 +76,32 @@ QString dealmismatch(const Board &model)
             if (model.scramble[i][j])
                 solved.toggle(i, j);
     return solved.allwhite() ? QString() : QStringLiteral("the scramble does not solve the board");
+}
+
+// The first puzzle of mode n/k that a second of the day deals.
+Board firstdeal(int n, int k, unsigned second)
+{
+    Board deal;
+    deal.n = n;
+    deal.k = k;
+    deal.resetboard();
+    deal.randomscramble(second);
+    deal.replayscramble();
+    return deal;
+}
+
+// Two seconds of the day, the earlier first, whose first puzzles of mode n/k
+// have the same board.
+std::optional<std::pair<unsigned, unsigned>> secondsdealingthesameboard(int n, int k)
+{
+    QHash<QString, unsigned> dealtin;
+    for (unsigned second = 0; second < 24 * 60 * 60; ++second) {
+        const QString board = boardlines(firstdeal(n, k, second)).join('\n');
+        if (dealtin.contains(board))
+            return std::make_pair(dealtin.value(board), second);
+        dealtin.insert(board, second);
+    }
+    return std::nullopt;
 }
 
 }
@@ -126,6 +159,7 @@ private:
     GameFolder *folder = nullptr;
     LogCapture *log = nullptr;
     PlayScene *scene = nullptr;
+    SceneDriver *game = nullptr;    // the way into scene
     qint64 fakenow = 0;     // the time the scene's clock reads after usefakeclock()
 };
 
@@ -140,6 +174,7 @@ void TestPlayScene::init()
     QVERIFY(folder->isValid());
     log = new LogCapture;
     scene = new PlayScene(nullptr);
+    game = new SceneDriver(*scene);
     usefakeclock();
 }
 
@@ -147,18 +182,19 @@ void TestPlayScene::init()
 void TestPlayScene::usefakeclock()
 {
     fakenow = 0;
-    scene->starttime = GameClock([this] { return fakenow; });
+    game->setgameclock(GameClock([this] { return fakenow; }));
 }
 
 // Lets 20 ms of the game pass, then wins by clicking the model's solution.
 void TestPlayScene::playtowin()
 {
     fakenow += 20;
-    clicksolution(*scene);
+    game->clicksolution();
 }
 
 void TestPlayScene::cleanup()
 {
+    delete game;
     delete scene;
     delete log;
     delete folder;
@@ -193,21 +229,21 @@ void TestPlayScene::sceneShowsClockLabelsAndVictoryBox()
     QCOMPARE(scene->size(), QSize(1100, 900));
     QCOMPARE(scene->minimumSize(), scene->maximumSize());
     QCOMPARE(scene->windowTitle(), QStringLiteral("Tessarine"));
-    QCOMPARE(scene->lcd->geometry(), QRect(820, 100, 240, 80));
-    QCOMPARE(scene->lcd->digitCount(), 12);
-    QVERIFY(lcdshows(scene->lcd, zerotime));
-    QCOMPARE(scene->timer->isSingleShot(), false);
-    QCOMPARE(scene->besttitle->text(), QStringLiteral("Best  "));
-    QCOMPARE(scene->besttitle->geometry(), QRect(800, 600, 240, 80));
-    QCOMPARE(scene->bestlabel->geometry(), QRect(880, 600, 240, 80));
-    QVERIFY(scene->bestlabel->text().isEmpty());
-    QCOMPARE(scene->bestlabel->font().pointSize(), 12);
-    QCOMPARE(scene->bestlabel->font().weight(), int(QFont::Normal));
-    QCOMPARE(scene->winbox->windowTitle(), QStringLiteral("棒棒哒"));
-    QCOMPARE(scene->winbox->text(), QStringLiteral("\n       胜利           "));
-    QCOMPARE(scene->winbox->informativeText(), QStringLiteral("      "));
-    QVERIFY(!scene->winbox->windowIcon().isNull());
-    QVERIFY(!scene->winbox->isVisible());
+    QCOMPARE(game->clock()->geometry(), QRect(820, 100, 240, 80));
+    QCOMPARE(game->clock()->digitCount(), 12);
+    QVERIFY(game->lcdshows(zerotime));
+    QCOMPARE(game->timer()->isSingleShot(), false);
+    QCOMPARE(game->besttitle()->text(), QStringLiteral("Best  "));
+    QCOMPARE(game->besttitle()->geometry(), QRect(800, 600, 240, 80));
+    QCOMPARE(game->bestlabel()->geometry(), QRect(880, 600, 240, 80));
+    QVERIFY(game->bestlabel()->text().isEmpty());
+    QCOMPARE(game->bestlabel()->font().pointSize(), 12);
+    QCOMPARE(game->bestlabel()->font().weight(), int(QFont::Normal));
+    QCOMPARE(game->winbox()->windowTitle(), QStringLiteral("棒棒哒"));
+    QCOMPARE(game->winbox()->text(), QStringLiteral("\n       胜利           "));
+    QCOMPARE(game->winbox()->informativeText(), QStringLiteral("      "));
+    QVERIFY(!game->winbox()->windowIcon().isNull());
+    QVERIFY(!game->winbox()->isVisible());
     QVERIFY(scene->findChildren<MyPushButton *>().isEmpty());
 }
 
@@ -223,56 +259,56 @@ void TestPlayScene::startBuildsTheBoardOfTheMode()
 {
     QFETCH(int, n);
     QFETCH(int, k);
-    start(*scene, n, k);
+    game->start(n, k);
     QCOMPARE(scene->findChildren<MyPushButton *>().size(), n * n);
-    QCOMPARE(gridmismatch(*scene), QString());
+    QCOMPARE(game->gridmismatch(), QString());
     int marked = 0;
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j) {
-            marked += scene->model.scramble[i][j];
-            QCOMPARE(scene->model.solution[i][j], scene->model.scramble[i][j]);
-            QVERIFY(scene->btns[i][j]->isVisible());
-            QCOMPARE(scene->btns[i][j]->parentWidget(), scene);
+            marked += game->board().scramble[i][j];
+            QCOMPARE(game->board().solution[i][j], game->board().scramble[i][j]);
+            QVERIFY(game->cell(i, j)->isVisible());
+            QCOMPARE(game->cell(i, j)->parentWidget(), scene);
         }
     QCOMPARE(marked, k);
-    QVERIFY(scene->timer->isActive());
-    QCOMPARE(scene->timer->interval(), 1);
+    QVERIFY(game->timer()->isActive());
+    QCOMPARE(game->timer()->interval(), 1);
 }
 
 void TestPlayScene::startWritesItsTraceLines()
 {
     log->clear();
-    start(*scene, 6, 12);
-    const QString corner = scene->model.scramble[0][1] ? "true" : "false";
+    game->start(6, 12);
+    const QString corner = game->board().scramble[0][1] ? "true" : "false";
     QCOMPARE(log->lines(), (QStringList{"k", "x", "a", "b", "c", corner, "d", "p"}));
 }
 
 void TestPlayScene::wholeGameFromStartToBack()
 {
-    start(*scene, 5, 5);
-    QTRY_VERIFY(!scene->timetext.isEmpty());
+    game->start(5, 5);
+    QTRY_VERIFY(!game->timetext().isEmpty());
     QSignalSpy back(scene, &PlayScene::back);
     playtowin();
-    QVERIFY(scene->model.allwhite());
-    QVERIFY(scene->winbox->isVisible());
-    QVERIFY(!scene->timer->isActive());
-    const QString wintime = scene->timetext;
+    QVERIFY(game->board().allwhite());
+    QVERIFY(game->winbox()->isVisible());
+    QVERIFY(!game->timer()->isActive());
+    const QString wintime = game->timetext();
     QVERIFY2(timetextlooksright(wintime), qPrintable(wintime));
     QCOMPARE(wintime, QStringLiteral("00:00:00:020"));
-    QVERIFY(lcdshows(scene->lcd, wintime));
+    QVERIFY(game->lcdshows(wintime));
     QCOMPARE(filecontent(folder->recordpath("record.txt")), wintime.toLatin1());
-    QCOMPARE(scene->bestlabel->text(), wintime);
+    QCOMPARE(game->bestlabel()->text(), wintime);
     fakenow += 40;
     QCoreApplication::processEvents();
-    QCOMPARE(scene->timetext, wintime);
-    QVERIFY(lcdshows(scene->lcd, wintime));
+    QCOMPARE(game->timetext(), wintime);
+    QVERIFY(game->lcdshows(wintime));
 
     QTest::mouseClick(control(*scene, "返回"), Qt::LeftButton);
     QCOMPARE(back.count(), 1);
     QVERIFY(scene->findChildren<MyPushButton *>().isEmpty());
-    QVERIFY(lcdshows(scene->lcd, zerotime));
-    QCOMPARE(scene->timetext, wintime);
-    QCOMPARE(scene->bestlabel->text(), wintime);
+    QVERIFY(game->lcdshows(zerotime));
+    QCOMPARE(game->timetext(), wintime);
+    QCOMPARE(game->bestlabel()->text(), wintime);
 }
 
 void TestPlayScene::everyInputKeepsCellsEqualToTheBoard_data()
@@ -292,128 +328,127 @@ void TestPlayScene::everyInputKeepsCellsEqualToTheBoard_data()
 void TestPlayScene::everyInputKeepsCellsEqualToTheBoard()
 {
     QFETCH(CellInput, input);
-    start(*scene, 7, 14);
+    game->start(7, 14);
     for (int round = 0; round < 5; ++round) {
-        press(scene->btns[(round * 2) % 7][(round * 3) % 7], input);
-        QCOMPARE(gridmismatch(*scene), QString());
+        press(game->cell((round * 2) % 7, (round * 3) % 7), input);
+        QCOMPARE(game->gridmismatch(), QString());
     }
 }
 
 void TestPlayScene::restoreBringsBackTheStartAndKeepsTheClock()
 {
-    start(*scene, 6, 6);
-    const Board startboard = scene->model;
-    QTest::mouseClick(scene->btns[0][0], Qt::LeftButton);
-    QTest::mouseClick(scene->btns[2][3], Qt::LeftButton);
-    QTest::mouseClick(scene->btns[5][1], Qt::LeftButton);
+    game->start(6, 6);
+    const Board startboard = game->board();
+    QTest::mouseClick(game->cell(0, 0), Qt::LeftButton);
+    QTest::mouseClick(game->cell(2, 3), Qt::LeftButton);
+    QTest::mouseClick(game->cell(5, 1), Qt::LeftButton);
     QTest::mouseClick(control(*scene, "恢复"), Qt::LeftButton);
     for (int i = 0; i < 6; ++i)
         for (int j = 0; j < 6; ++j) {
-            QCOMPARE(scene->model.board[i][j], startboard.board[i][j]);
-            QCOMPARE(scene->model.solution[i][j], startboard.scramble[i][j]);
+            QCOMPARE(game->board().board[i][j], startboard.board[i][j]);
+            QCOMPARE(game->board().solution[i][j], startboard.scramble[i][j]);
         }
-    QCOMPARE(gridmismatch(*scene), QString());
-    QVERIFY(scene->timer->isActive());
+    QCOMPARE(game->gridmismatch(), QString());
+    QVERIFY(game->timer()->isActive());
 }
 
 void TestPlayScene::secondWinAfterRestoreComparesTheFrozenTime()
 {
-    start(*scene, 5, 10);
+    game->start(5, 10);
     playtowin();
-    const QString wintime = scene->timetext;
+    const QString wintime = game->timetext();
     QCOMPARE(filecontent(folder->recordpath("record2.txt")), wintime.toLatin1());
-    scene->winbox->hide();
+    game->winbox()->hide();
     log->clear();
     QTest::mouseClick(control(*scene, "恢复"), Qt::LeftButton);
-    QVERIFY(!scene->timer->isActive());
+    QVERIFY(!game->timer()->isActive());
     fakenow += 20;
-    clicksolution(*scene);
-    QVERIFY(scene->winbox->isVisible());
-    QCOMPARE(scene->timetext, wintime);
-    QVERIFY(lcdshows(scene->lcd, wintime));
+    game->clicksolution();
+    QVERIFY(game->winbox()->isVisible());
+    QCOMPARE(game->timetext(), wintime);
+    QVERIFY(game->lcdshows(wintime));
     QCOMPARE(log->lines(), QStringList{"0"});
     QCOMPARE(filecontent(folder->recordpath("record2.txt")), wintime.toLatin1());
 }
 
 void TestPlayScene::hintTakesSquaresInScanOrder()
 {
-    start(*scene, 7, 21);
+    game->start(7, 21);
     QPushButton *hint = control(*scene, "提示");
-    while (const std::optional<Square> expected = scene->model.firstpending()) {
-        QVERIFY(!scene->model.allwhite());
-        const Board before = scene->model;
+    while (const std::optional<Square> expected = game->board().firstpending()) {
+        QVERIFY(!game->board().allwhite());
+        const Board before = game->board();
         QTest::mouseClick(hint, Qt::LeftButton);
         QVERIFY(scene->hintused);
-        QVERIFY(!scene->model.solution[expected->i][expected->j]);
+        QVERIFY(!game->board().solution[expected->i][expected->j]);
         Board toggled = before;
         toggled.toggle(expected->i, expected->j);
         for (int i = 0; i < 7; ++i)
             for (int j = 0; j < 7; ++j)
-                QCOMPARE(scene->model.board[i][j], toggled.board[i][j]);
-        QCOMPARE(gridmismatch(*scene), QString());
+                QCOMPARE(game->board().board[i][j], toggled.board[i][j]);
+        QCOMPARE(game->gridmismatch(), QString());
     }
-    QVERIFY(scene->model.allwhite());
-    QVERIFY(scene->winbox->isVisible());
-    QVERIFY(!scene->timer->isActive());
+    QVERIFY(game->board().allwhite());
+    QVERIFY(game->winbox()->isVisible());
+    QVERIFY(!game->timer()->isActive());
 }
 
 void TestPlayScene::hintedWinStoresNothing()
 {
-    start(*scene, 6, 18);
+    game->start(6, 18);
     fakenow += 10;
     log->clear();
     QPushButton *hint = control(*scene, "提示");
-    while (scene->model.firstpending())
+    while (game->board().firstpending())
         QTest::mouseClick(hint, Qt::LeftButton);
-    QVERIFY(scene->winbox->isVisible());
-    QVERIFY(lcdshows(scene->lcd, scene->timetext));
+    QVERIFY(game->winbox()->isVisible());
+    QVERIFY(game->lcdshows(game->timetext()));
     QVERIFY(!QFile::exists(folder->recordpath("record6.txt")));
     const QStringList lines = log->lines();
     QVERIFY(std::none_of(lines.begin(), lines.end(), iscomparison));
-    QVERIFY(scene->bestlabel->text().isEmpty());
+    QVERIFY(game->bestlabel()->text().isEmpty());
 }
 
 void TestPlayScene::hintWithNothingPendingStillMarksTheGame()
 {
-    start(*scene, 5, 15);
+    game->start(5, 15);
     playtowin();
     QVERIFY(QFile::remove(folder->recordpath("record3.txt")));
-    scene->recordtext.clear();
-    const Board solved = scene->model;
+    const Board solved = game->board();
     QTest::mouseClick(control(*scene, "提示"), Qt::LeftButton);
     QVERIFY(scene->hintused);
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 5; ++j)
-            QCOMPARE(scene->model.board[i][j], solved.board[i][j]);
+            QCOMPARE(game->board().board[i][j], solved.board[i][j]);
     QTest::mouseClick(control(*scene, "恢复"), Qt::LeftButton);
-    clicksolution(*scene);
-    QVERIFY(scene->model.allwhite());
+    game->clicksolution();
+    QVERIFY(game->board().allwhite());
     QVERIFY(!QFile::exists(folder->recordpath("record3.txt")));
 }
 
 void TestPlayScene::newChallengeRestartsTheClockAndClearsTheHint()
 {
-    start(*scene, 6, 12);
+    game->start(6, 12);
     QList<MyPushButton *> cells = scene->findChildren<MyPushButton *>();
     QTest::mouseClick(control(*scene, "提示"), Qt::LeftButton);
     playtowin();
-    QVERIFY(!scene->timer->isActive());
+    QVERIFY(!game->timer()->isActive());
     log->clear();
     QTest::mouseClick(control(*scene, "新的挑战"), Qt::LeftButton);
     QVERIFY(!scene->hintused);
-    QVERIFY(scene->timer->isActive());
-    QVERIFY(lcdshows(scene->lcd, zerotime));
+    QVERIFY(game->timer()->isActive());
+    QVERIFY(game->lcdshows(zerotime));
     QVERIFY(log->lines().isEmpty());
     QCOMPARE(scene->findChildren<MyPushButton *>(), cells);
-    QCOMPARE(gridmismatch(*scene), QString());
+    QCOMPARE(game->gridmismatch(), QString());
     int marked = 0;
     for (int i = 0; i < 6; ++i)
         for (int j = 0; j < 6; ++j)
-            marked += scene->model.scramble[i][j];
+            marked += game->board().scramble[i][j];
     QCOMPARE(marked, 12);
-    QTRY_VERIFY(scene->timetext < QStringLiteral("00:00:01:000"));
+    QTRY_VERIFY(game->timetext() < QStringLiteral("00:00:01:000"));
     playtowin();
-    QCOMPARE(filecontent(folder->recordpath("record5.txt")), scene->timetext.toLatin1());
+    QCOMPARE(filecontent(folder->recordpath("record5.txt")), game->timetext().toLatin1());
 }
 
 void TestPlayScene::quickNewChallengesNeverBringBackAnEarlierBoard_data()
@@ -430,23 +465,23 @@ void TestPlayScene::quickNewChallengesNeverBringBackAnEarlierBoard()
 {
     QFETCH(int, n);
     QFETCH(int, k);
-    scene->secondsofday = [] { return 43210u; };
-    start(*scene, n, k);
+    game->setsecondsource([] { return 43210u; });
+    game->start(n, k);
     QPushButton *newchallenge = control(*scene, "新的挑战");
-    QVector<QStringList> earlier{boardlines(scene->model)};
+    QVector<QStringList> earlier{boardlines(game->board())};
     for (int press = 1; press <= 20; ++press) {
-        const QStringList replaced = boardlines(scene->model);
+        const QStringList replaced = boardlines(game->board());
         QTest::mouseClick(newchallenge, Qt::LeftButton);
-        const QStringList dealt = boardlines(scene->model);
+        const QStringList dealt = boardlines(game->board());
         QVERIFY2(dealt != replaced, qPrintable(QStringLiteral("press %1 dealt again\n").arg(press) + dealt.join('\n')));
         QVERIFY2(!earlier.contains(dealt), qPrintable(QStringLiteral("press %1 brought back the board of press %2\n")
                                                           .arg(press).arg(earlier.indexOf(dealt)) + dealt.join('\n')));
         earlier.append(dealt);
-        QCOMPARE(dealmismatch(scene->model), QString());
-        QCOMPARE(gridmismatch(*scene), QString());
-        QTest::mouseClick(scene->btns[0][0], Qt::LeftButton);
+        QCOMPARE(dealmismatch(game->board()), QString());
+        QCOMPARE(game->gridmismatch(), QString());
+        QTest::mouseClick(game->cell(0, 0), Qt::LeftButton);
         QTest::mouseClick(control(*scene, "恢复"), Qt::LeftButton);
-        QCOMPARE(boardlines(scene->model), dealt);
+        QCOMPARE(boardlines(game->board()), dealt);
     }
 }
 
@@ -460,54 +495,49 @@ void TestPlayScene::nextGameDrawsAgainWhenTheDealIsTheBoardItReplaces_data()
     QTest::newRow("start after back, the puzzle after a click") << true << true;
 }
 
-// The puzzle in play is the one that the generator deals next, worked out on
-// a copy of the model: the next game, by 新的挑战 or from the start screen,
-// must draw again, whatever the player has clicked since the deal, and show
-// the board drawn.
+// Two seconds of the day whose first puzzles of the mode have the same board,
+// found on the rules' own class: the game in play was dealt in the first, and
+// the next game, by 新的挑战 or from the start screen, deals in the second the
+// board in play. It must draw again, whatever the player has clicked since
+// the deal, and show the board drawn.
 void TestPlayScene::nextGameDrawsAgainWhenTheDealIsTheBoardItReplaces()
 {
     QFETCH(bool, clicked);
     QFETCH(bool, back);
-    scene->secondsofday = [] { return 43210u; };
-    start(*scene, 5, 5);
-    Board next = scene->model;
-    next.resetboard();
-    next.randomscramble(43210u);
-    next.replayscramble();
-    Board &model = scene->model;
-    std::copy(&next.board[0][0], &next.board[0][0] + sizeof next.board / sizeof next.board[0][0], &model.board[0][0]);
-    std::copy(&next.scramble[0][0], &next.scramble[0][0] + sizeof next.scramble / sizeof next.scramble[0][0], &model.scramble[0][0]);
-    std::copy(&next.solution[0][0], &next.solution[0][0] + sizeof next.solution / sizeof next.solution[0][0], &model.solution[0][0]);
-    for (int i = 0; i < model.n; ++i)
-        for (int j = 0; j < model.n; ++j)
-            scene->btns[i][j]->showcolour(model.board[i][j]);
-    QCOMPARE(gridmismatch(*scene), QString());
-    const QStringList replaced = boardlines(model);
+    const std::optional<std::pair<unsigned, unsigned>> seconds = secondsdealingthesameboard(5, 5);
+    QVERIFY(seconds);
+    unsigned second = seconds->first;
+    game->setsecondsource([&second] { return second; });
+    game->start(5, 5);
+    QCOMPARE(game->gridmismatch(), QString());
+    const QStringList replaced = boardlines(game->board());
+    QCOMPARE(boardlines(firstdeal(5, 5, seconds->second)), replaced);
     if (clicked)
-        QTest::mouseClick(scene->btns[2][2], Qt::LeftButton);
+        QTest::mouseClick(game->cell(2, 2), Qt::LeftButton);
 
+    second = seconds->second;
     if (back) {
         QTest::mouseClick(control(*scene, "返回"), Qt::LeftButton);
-        start(*scene, 5, 5);
+        game->start(5, 5);
     } else {
         QTest::mouseClick(control(*scene, "新的挑战"), Qt::LeftButton);
     }
-    const QStringList dealt = boardlines(model);
+    const QStringList dealt = boardlines(game->board());
     QVERIFY2(dealt != replaced, qPrintable(QStringLiteral("the replaced puzzle was dealt again\n") + dealt.join('\n')));
-    QCOMPARE(dealmismatch(model), QString());
-    QCOMPARE(gridmismatch(*scene), QString());
+    QCOMPARE(dealmismatch(game->board()), QString());
+    QCOMPARE(game->gridmismatch(), QString());
 }
 
 void TestPlayScene::startAfterBackNeverDealsTheBoardItReplaces()
 {
-    scene->secondsofday = [] { return 7u; };
-    start(*scene, 6, 6);
+    game->setsecondsource([] { return 7u; });
+    game->start(6, 6);
     for (int round = 1; round <= 10; ++round) {
-        const QStringList replaced = boardlines(scene->model);
+        const QStringList replaced = boardlines(game->board());
         QTest::mouseClick(control(*scene, "返回"), Qt::LeftButton);
-        start(*scene, 6, 6);
-        QVERIFY2(boardlines(scene->model) != replaced, qPrintable(QStringLiteral("round %1 dealt again").arg(round)));
-        QCOMPARE(dealmismatch(scene->model), QString());
+        game->start(6, 6);
+        QVERIFY2(boardlines(game->board()) != replaced, qPrintable(QStringLiteral("round %1 dealt again").arg(round)));
+        QCOMPARE(dealmismatch(game->board()), QString());
     }
 }
 
@@ -515,27 +545,22 @@ void TestPlayScene::startAfterBackNeverDealsTheBoardItReplaces()
 void TestPlayScene::theSecondOfTheDaySeedsThePuzzle()
 {
     for (unsigned second : {0u, 5000u, 86399u}) {
-        PlayScene game(nullptr);
-        game.secondsofday = [second] { return second; };
-        start(game, 7, 21);
-        Board expected;
-        expected.n = 7;
-        expected.k = 21;
-        expected.resetboard();
-        expected.randomscramble(second);
-        expected.replayscramble();
-        QCOMPARE(boardlines(game.model), boardlines(expected));
+        PlayScene window(nullptr);
+        SceneDriver game(window);
+        game.setsecondsource([second] { return second; });
+        game.start(7, 21);
+        QCOMPARE(boardlines(game.board()), boardlines(firstdeal(7, 21, second)));
     }
 }
 
 void TestPlayScene::backAfterModeChangeBuildsTheNewGrid()
 {
-    start(*scene, 7, 7);
+    game->start(7, 7);
     QTest::mouseClick(control(*scene, "返回"), Qt::LeftButton);
     QVERIFY(scene->findChildren<MyPushButton *>().isEmpty());
-    start(*scene, 5, 5);
+    game->start(5, 5);
     QCOMPARE(scene->findChildren<MyPushButton *>().size(), 25);
-    QCOMPARE(gridmismatch(*scene), QString());
+    QCOMPARE(game->gridmismatch(), QString());
 }
 
 // The game time moves on 3 ms before each tick: every tick shows the new time
@@ -555,15 +580,15 @@ void TestPlayScene::displayRepaintsAtMostOncePerFrame()
         }
     } counter(&paints);
     usefakeclock();
-    start(*scene, 5, 5);
+    game->start(5, 5);
     QVERIFY(QTest::qWaitForWindowExposed(scene));
-    QSignalSpy ticks(scene->timer, &QTimer::timeout);
-    scene->lcd->installEventFilter(&counter);
+    QSignalSpy ticks(game->timer(), &QTimer::timeout);
+    game->clock()->installEventFilter(&counter);
     const int steps = 100;
     for (int step = 1; step <= steps; ++step) {
         fakenow = 3 * step;
         QVERIFY(ticks.wait());
-        QCOMPARE(scene->timetext, GameClock::format(fakenow));
+        QCOMPARE(game->timetext(), GameClock::format(fakenow));
     }
     QTRY_VERIFY2(paints >= 1, "the running clock never repainted");
     QVERIFY2(paints <= 3 * steps / 50 + 2, qPrintable(QStringLiteral("%1 repaints in %2 ms").arg(paints).arg(3 * steps)));
@@ -582,36 +607,36 @@ void TestPlayScene::clockShowsTheNewGamesTimeFromItsFirstTick()
 {
     QFETCH(bool, back);
     usefakeclock();
-    start(*scene, 5, 5);
-    QSignalSpy ticks(scene->timer, &QTimer::timeout);
+    game->start(5, 5);
+    QSignalSpy ticks(game->timer(), &QTimer::timeout);
     fakenow = 5000;
     QVERIFY(ticks.wait());
-    QVERIFY(lcdshows(scene->lcd, QStringLiteral("00:00:05:000")));
+    QVERIFY(game->lcdshows(QStringLiteral("00:00:05:000")));
     if (back) {
         QTest::mouseClick(control(*scene, "返回"), Qt::LeftButton);
-        start(*scene, 5, 5);
+        game->start(5, 5);
     } else {
         QTest::mouseClick(control(*scene, "新的挑战"), Qt::LeftButton);
     }
     fakenow += 120;
     QVERIFY(ticks.wait());
-    QCOMPARE(scene->timetext, QStringLiteral("00:00:00:120"));
-    QVERIFY2(lcdshows(scene->lcd, scene->timetext), "the display does not show the new game's time");
+    QCOMPARE(game->timetext(), QStringLiteral("00:00:00:120"));
+    QVERIFY2(game->lcdshows(game->timetext()), "the display does not show the new game's time");
 }
 
 // The game time moves on only at the winning click, as when the event loop
 // was too busy for a tick between the last tick and the win.
 void TestPlayScene::winningClickTakesTheFinalReading()
 {
-    scene->starttime = GameClock([this] { return scene->model.allwhite() ? 13333 : 10000; });
-    start(*scene, 6, 6);
-    QTRY_COMPARE(scene->timetext, zerotime);
-    clicksolution(*scene);
-    QVERIFY(scene->winbox->isVisible());
-    QCOMPARE(scene->timetext, QStringLiteral("00:00:03:333"));
-    QVERIFY(lcdshows(scene->lcd, scene->timetext));
+    game->setgameclock(GameClock([this] { return game->board().allwhite() ? 13333 : 10000; }));
+    game->start(6, 6);
+    QTRY_COMPARE(game->timetext(), zerotime);
+    game->clicksolution();
+    QVERIFY(game->winbox()->isVisible());
+    QCOMPARE(game->timetext(), QStringLiteral("00:00:03:333"));
+    QVERIFY(game->lcdshows(game->timetext()));
     QCOMPARE(filecontent(folder->recordpath("record4.txt")), QByteArray("00:00:03:333"));
-    QCOMPARE(scene->bestlabel->text(), QStringLiteral("00:00:03:333"));
+    QCOMPARE(game->bestlabel()->text(), QStringLiteral("00:00:03:333"));
 }
 
 void TestPlayScene::gameOfADayOrMoreStoresNoBestTime_data()
@@ -629,30 +654,29 @@ void TestPlayScene::gameOfADayOrMoreStoresNoBestTime()
     QFETCH(qint64, played);
     QFETCH(QByteArray, stored);
     usefakeclock();
-    start(*scene, 5, 5);
+    game->start(5, 5);
     fakenow = played;
-    clicksolution(*scene);
-    QVERIFY(scene->winbox->isVisible());
-    QCOMPARE(scene->timetext, GameClock::format(played));
-    QVERIFY(lcdshows(scene->lcd, scene->timetext));
+    game->clicksolution();
+    QVERIFY(game->winbox()->isVisible());
+    QCOMPARE(game->timetext(), GameClock::format(played));
+    QVERIFY(game->lcdshows(game->timetext()));
     QCOMPARE(filecontent(folder->recordpath("record.txt")), stored);
-    QCOMPARE(scene->bestlabel->text(), stored == unreadable ? QString() : QString::fromLatin1(stored));
+    QCOMPARE(game->bestlabel()->text(), stored == unreadable ? QString() : QString::fromLatin1(stored));
 }
 
 void TestPlayScene::bestTimeBelongsToItsMode()
 {
     QVERIFY(putfile(folder->recordpath("record.txt"), "00:00:30:000"));
-    start(*scene, 5, 5);
-    QCOMPARE(scene->bestlabel->text(), QStringLiteral("00:00:30:000"));
+    game->start(5, 5);
+    QCOMPARE(game->bestlabel()->text(), QStringLiteral("00:00:30:000"));
     QTest::mouseClick(control(*scene, "返回"), Qt::LeftButton);
-    start(*scene, 6, 6);
-    QVERIFY(scene->bestlabel->text().isEmpty());
-    QVERIFY(scene->recordtext.isEmpty());
-    scene->timer->stop();
-    scene->timetext = QStringLiteral("00:01:00:000");
-    clicksolution(*scene);
+    game->start(6, 6);
+    QVERIFY(game->bestlabel()->text().isEmpty());
+    QVERIFY(game->recordtext().isEmpty());
+    fakenow = msecsof(QStringLiteral("00:01:00:000"));
+    game->clicksolution();
     QCOMPARE(filecontent(folder->recordpath("record4.txt")), QByteArray("00:01:00:000"));
-    QCOMPARE(scene->bestlabel->text(), QStringLiteral("00:01:00:000"));
+    QCOMPARE(game->bestlabel()->text(), QStringLiteral("00:01:00:000"));
     QCOMPARE(filecontent(folder->recordpath("record.txt")), QByteArray("00:00:30:000"));
 }
 
@@ -688,14 +712,13 @@ void TestPlayScene::recordIsReplacedOnlyByABetterTime()
     QFETCH(QString, wintime);
     QFETCH(bool, replaced);
     QVERIFY(putfile(folder->recordpath("record8.txt"), held));
-    start(*scene, 7, 14);
-    QCOMPARE(scene->bestlabel->text(), shown);
-    scene->timer->stop();
-    scene->timetext = wintime;
+    game->start(7, 14);
+    QCOMPARE(game->bestlabel()->text(), shown);
+    fakenow = msecsof(wintime);
     log->clear();
-    clicksolution(*scene);
+    game->clicksolution();
     QCOMPARE(filecontent(folder->recordpath("record8.txt")), replaced ? wintime.toLatin1() : held);
-    QCOMPARE(scene->bestlabel->text(), replaced ? wintime : shown);
+    QCOMPARE(game->bestlabel()->text(), replaced ? wintime : shown);
     QStringList expected{QString::number(wintime.compare(shown))};
     if (replaced)
         expected << QStringLiteral("\"%1\"").arg(wintime);
@@ -721,17 +744,16 @@ void TestPlayScene::recordIsComparedWithWhatTheFileHoldsAtTheWin()
     QFETCH(QByteArray, stored);
     const QString path = folder->recordpath("record.txt");
     QVERIFY(putfile(path, atstart));
-    start(*scene, 5, 5);
-    QCOMPARE(scene->bestlabel->text(), QString::fromLatin1(atstart));
+    game->start(5, 5);
+    QCOMPARE(game->bestlabel()->text(), QString::fromLatin1(atstart));
     if (meanwhile.isNull())
         QVERIFY(QFile::remove(path));
     else
         QVERIFY(putfile(path, meanwhile));
-    scene->timer->stop();
-    scene->timetext = QStringLiteral("00:01:00:000");
-    clicksolution(*scene);
+    fakenow = msecsof(QStringLiteral("00:01:00:000"));
+    game->clicksolution();
     QCOMPARE(filecontent(path), stored);
-    QCOMPARE(scene->bestlabel->text(), QString::fromLatin1(stored));
+    QCOMPARE(game->bestlabel()->text(), QString::fromLatin1(stored));
 }
 
 // Markup in the file is shown as it stands: it neither formats the label nor
@@ -744,9 +766,9 @@ void TestPlayScene::recordIsShownAsPlainText()
     QVERIFY(red.save(picture));
     const QByteArray markup = "<img src=\"" + picture.toUtf8() + "\">";
     QVERIFY(putfile(folder->recordpath("record.txt"), markup));
-    start(*scene, 5, 5);
-    QCOMPARE(scene->bestlabel->text(), QString::fromUtf8(markup));
-    const QImage shown = scene->bestlabel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    game->start(5, 5);
+    QCOMPARE(game->bestlabel()->text(), QString::fromUtf8(markup));
+    const QImage shown = game->bestlabel()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     int redpixels = 0;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
@@ -760,22 +782,22 @@ void TestPlayScene::protectedRecordStaysAsItWas()
     QVERIFY(putfile(path, "00:09:00:000"));
     const WriteProtection protection(path);
     QVERIFY2(protection.isActive(), qPrintable(protection.error()));
-    start(*scene, 7, 7);
+    game->start(7, 7);
     playtowin();
-    QVERIFY(scene->timetext < QStringLiteral("00:09:00:000"));
+    QVERIFY(game->timetext() < QStringLiteral("00:09:00:000"));
     QCOMPARE(filecontent(path), QByteArray("00:09:00:000"));
-    QCOMPARE(scene->bestlabel->text(), QStringLiteral("00:09:00:000"));
+    QCOMPARE(game->bestlabel()->text(), QStringLiteral("00:09:00:000"));
 }
 
 void TestPlayScene::largestModeTracesItsRecord()
 {
-    start(*scene, 7, 21);
+    game->start(7, 21);
     QVERIFY(log->lines().contains("721"));
     QVERIFY(log->lines().contains("ai"));
     QTest::mouseClick(control(*scene, "返回"), Qt::LeftButton);
     QVERIFY(putfile(folder->recordpath("record9.txt"), "00:03:00:000"));
     log->clear();
-    start(*scene, 7, 21);
+    game->start(7, 21);
     const QStringList lines = log->lines();
     const int at = lines.indexOf("721");
     QVERIFY(at > 0);

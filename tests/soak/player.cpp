@@ -67,6 +67,7 @@ const CellTouch celltouches[] = {
 Player::Player(MainWindow &window, unsigned seed)
     : window(window)
     , scene(window.findChild<PlayScene *>())
+    , game(*scene)
     , rules(window.findChild<JiaoCheng *>())
     , music(window)
     , random(seed)
@@ -148,13 +149,13 @@ QString Player::closewinbox()
     winboxshown = false;
     switch (below(3)) {
     case 0:
-        QTest::keyClick(scene->winbox, Qt::Key_Escape);
+        QTest::keyClick(game.winbox(), Qt::Key_Escape);
         return QStringLiteral("Escape on the victory box");
     case 1:
-        QTest::keyClick(scene->winbox, Qt::Key_Return);
+        QTest::keyClick(game.winbox(), Qt::Key_Return);
         return QStringLiteral("Return on the victory box");
     default:
-        QTest::mouseClick(scene->winbox->buttons().value(0), Qt::LeftButton);
+        QTest::mouseClick(game.winbox()->buttons().value(0), Qt::LeftButton);
         return QStringLiteral("OK on the victory box");
     }
 }
@@ -226,7 +227,7 @@ QString Player::touchcell()
 {
     const int i = below(mode->n);
     const int j = below(mode->n);
-    MyPushButton *cell = scene->btns[i][j];
+    MyPushButton *cell = game.cell(i, j);
     if (!cell)
         return QStringLiteral("no cell at %1,%2").arg(i).arg(j);
     const int pick = below(int(std::size(celltouches)) + 1);
@@ -322,7 +323,7 @@ QString Player::solve()
     for (const QPoint &square : squares) {
         if (winboxshown)
             break;
-        QTest::mouseClick(scene->btns[square.x()][square.y()], Qt::LeftButton);
+        QTest::mouseClick(game.cell(square.x(), square.y()), Qt::LeftButton);
         aftercellclick(square.x(), square.y());
     }
     return QStringLiteral("solve");
@@ -344,7 +345,7 @@ QString Player::touchnothing(QWidget *target)
 void Player::deal()
 {
     ++games;
-    scramble = gridwhere(mode->n, [this](int i, int j) { return scene->model.scramble[i][j]; });
+    scramble = gridwhere(mode->n, [this](int i, int j) { return game.board().scramble[i][j]; });
     pending = scramble;
 }
 
@@ -387,25 +388,25 @@ QString Player::windowproblem() const
 QString Player::sceneproblem() const
 {
     const int cells = scene->findChildren<MyPushButton *>().size();
-    if (scene->model.n != mode->n || scene->model.k != mode->k)
-        return QStringLiteral("mode %1/%2 chosen, expected %3/%4").arg(scene->model.n).arg(scene->model.k).arg(mode->n).arg(mode->k);
+    if (game.board().n != mode->n || game.board().k != mode->k)
+        return QStringLiteral("mode %1/%2 chosen, expected %3/%4").arg(game.board().n).arg(game.board().k).arg(mode->n).arg(mode->k);
     if (screen != Screen::game) {
         if (cells != 0)
             return QStringLiteral("%1 cells outlive the game").arg(cells);
-        if (scene->timer->isActive())
+        if (game.timer()->isActive())
             return QStringLiteral("the clock runs without a game");
-        return scene->winbox->isVisible() ? QStringLiteral("victory box without a game") : QString();
+        return game.winbox()->isVisible() ? QStringLiteral("victory box without a game") : QString();
     }
     if (cells != mode->n * mode->n)
         return QStringLiteral("%1 cells on a board of %2").arg(cells).arg(mode->n);
-    QString problem = SceneDriver::gridmismatch(*scene);
+    QString problem = game.gridmismatch();
     if (problem.isEmpty())
         problem = boardproblem();
     if (!problem.isEmpty())
         return problem;
-    if (scene->winbox->isVisible() != winboxshown)
+    if (game.winbox()->isVisible() != winboxshown)
         return winboxshown ? QStringLiteral("no victory box after the win") : QStringLiteral("victory box without a win");
-    if (scene->timer->isActive() != clockrunning)
+    if (game.timer()->isActive() != clockrunning)
         return clockrunning ? QStringLiteral("the clock has stopped") : QStringLiteral("the clock runs after the win");
     if (scene->hintused != hinted)
         return QStringLiteral("the game is %1 as hinted").arg(scene->hintused ? "marked" : "not marked");
@@ -415,7 +416,7 @@ QString Player::sceneproblem() const
 // The game's model of the mode chosen against the one worked out here.
 QString Player::boardproblem() const
 {
-    const Board &model = scene->model;
+    const Board &model = game.board();
     const int n = mode->n;
     const Grid modelblack = gridwhere(n, [&model](int i, int j) { return model.board[i][j] != 1; });
     if (modelblack != black())
@@ -435,10 +436,10 @@ QString Player::boardproblem() const
 QString Player::recordproblem() const
 {
     const QString record = filetext(QString::fromLatin1(mode->record));
-    if (scene->bestlabel->text() != record)
-        return QStringLiteral("best time shows '%1', its file holds '%2'").arg(scene->bestlabel->text(), record);
-    if (justwon && !hinted && (record.size() != 12 || record > scene->timetext))
-        return QStringLiteral("won in %1, best time '%2'").arg(scene->timetext, record);
+    if (game.bestlabel()->text() != record)
+        return QStringLiteral("best time shows '%1', its file holds '%2'").arg(game.bestlabel()->text(), record);
+    if (justwon && !hinted && (record.size() != 12 || record > game.timetext()))
+        return QStringLiteral("won in %1, best time '%2'").arg(game.timetext(), record);
     return QString();
 }
 

@@ -4,6 +4,7 @@
 #include "grid.h"
 #include "mode.h"
 #include "musicdriver.h"
+#include "scenedriver.h"
 
 #include <QRect>
 #include <QString>
@@ -13,7 +14,6 @@
 class JiaoCheng;
 class MainWindow;
 class MyPushButton;
-class PlayScene;
 class QWidget;
 
 // Gives the three windows random inputs as a player would, with the mouse and
@@ -65,6 +65,7 @@ private:
 
     MainWindow &window;
     PlayScene *scene;
+    SceneDriver game;
     JiaoCheng *rules;
     MusicDriver music;
     std::mt19937 random;

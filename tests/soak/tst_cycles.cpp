@@ -141,18 +141,19 @@ void TestCycles::playgame(int cycle)
     window->findChild<QAction *>(QLatin1String(Mode::all[cycle % Mode::count].action))->trigger();
     QTest::mouseClick(findbutton(window, QStringLiteral("开始游戏")), Qt::LeftButton);
     QVERIFY2(scene->isVisible(), qPrintable(QStringLiteral("game %1 did not start").arg(cycle)));
-    const int n = scene->model.n;
+    const SceneDriver &game = screen->game;
+    const int n = game.board().n;
     if (cycle % 9 == 4) {
         for (int i = 0; i < n; ++i)
             for (int j = 0; j < n; ++j)
-                if (scene->model.solution[i][j] && !scene->winbox->isVisible())
-                    QTest::mouseClick(scene->btns[i][j], Qt::LeftButton);
+                if (game.board().solution[i][j] && !game.winbox()->isVisible())
+                    QTest::mouseClick(game.cell(i, j), Qt::LeftButton);
     } else {
-        for (int click = 0; click < 3 && !scene->winbox->isVisible(); ++click)
-            QTest::mouseClick(scene->btns[(cycle + click) % n][(cycle * 3 + click) % n], Qt::LeftButton);
+        for (int click = 0; click < 3 && !game.winbox()->isVisible(); ++click)
+            QTest::mouseClick(game.cell((cycle + click) % n, (cycle * 3 + click) % n), Qt::LeftButton);
     }
-    if (scene->winbox->isVisible())
-        QTest::keyClick(scene->winbox, Qt::Key_Escape);
+    if (game.winbox()->isVisible())
+        QTest::keyClick(game.winbox(), Qt::Key_Escape);
     QTest::mouseClick(findbutton(scene, QStringLiteral("返回")), Qt::LeftButton);
     QVERIFY2(window->isVisible(), qPrintable(QStringLiteral("game %1 did not go back").arg(cycle)));
     settle();
