@@ -30,6 +30,9 @@ public:
 
     void setbackground();
 
+private:
+    friend class SceneDriver;   // the tests' driver, tests/scenedriver.h
+
     QPushButton *backbtn;
     QPushButton *newbtn;
     QPushButton *hintbtn;
@@ -43,7 +46,11 @@ public:
     QString timetext;
     ClockDisplay *lcd;
     int backn = 0;
-    bool hintused = false;
+
+public:
+    bool hintused = false;      // public: the main window's start handler clears it
+
+private:
     QLabel *bestlabel;
     QLabel *besttitle;
     QString recordtext;
