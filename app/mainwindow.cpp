@@ -72,10 +72,9 @@ MainWindow::MainWindow(QWidget *parent)
     setFixedSize(GameLook::windowsize);
     const WarmStore store(this);
     ui->setupUi(this);
-    // Neither the icon nor the hidden rules window's pictures are in the first frame.
+    // The icon is not in the first frame.
     new AfterFirstPaint(this, [this] {
         setWindowIcon(QIcon(QStringLiteral(":/image/icon.ico")));
-        jiaocheng->showpictures();
     });
     new HiddenStore(this);
     setWindowTitle(Layout::gametitle);
