@@ -23,8 +23,6 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <cmath>
-
 namespace {
 
 const QString soundonstyle = QStringLiteral("border-image: url(" PICTURE_FOLDER "声音开1.png);");
@@ -32,30 +30,6 @@ const QString soundoffstyle = QStringLiteral("border-image: url(" PICTURE_FOLDER
 const QString soundondescription = QStringLiteral("开");
 const QString soundoffdescription = QStringLiteral("关");
 constexpr int musicvolume = 80;
-
-// size x factor truncated toward zero as the exact product. 0.7 is stored a
-// hair below 0.7, so 900 x 0.7 is just under 630 and gives 629, although the
-// product rounded to a double is 630.0. Kept on purpose:
-// docs/architecture.md#behaviour-kept-on-purpose.
-int truncatedproduct(int size, double factor)
-{
-    const double rounded = size * factor;
-    const double error = std::fma(size, factor, -rounded);
-    const double whole = std::trunc(rounded);
-    if (whole == rounded && rounded > 0 && error < 0)
-        return static_cast<int>(whole) - 1;
-    return static_cast<int>(whole);
-}
-
-// Places a button of the start screen from the window's size and the button's
-// own width, which is still the 100 pixels of a new child widget.
-void place(QPushButton *button, double xfactor, double widthfactor, double yfactor)
-{
-    const QWidget *window = button->parentWidget();
-    const int x = static_cast<int>(window->width() * xfactor - button->width() * widthfactor);
-    const int y = truncatedproduct(window->height(), yfactor);
-    button->setGeometry(x, y, 150, 80);
-}
 
 QUrl track(int index)
 {
@@ -72,26 +46,25 @@ MainWindow::MainWindow(QWidget *parent)
     setFixedSize(GameLook::windowsize);
     const WarmStore store(this);
     ui->setupUi(this);
-    // Neither the icon nor the hidden rules window's pictures are in the first frame.
+    // The icon is not in the first frame.
     new AfterFirstPaint(this, [this] {
         setWindowIcon(QIcon(QStringLiteral(":/image/icon.ico")));
-        jiaocheng->showpictures();
     });
     new HiddenStore(this);
     setWindowTitle(Layout::gametitle);
 
     btnmusic = GameLook::flatbutton(this, QStringLiteral("切换音乐"), 12, false);
-    place(btnmusic, 0.05, 0.1, 0.9);
+    btnmusic->setGeometry(Layout::musicbutton);
     btnstart = GameLook::flatbutton(this, QStringLiteral("开始游戏"), 12, true);
     btntutorial = GameLook::flatbutton(this, QStringLiteral("游戏说明"), 12, true);
     playscene = new PlayScene(this);
     makeapplicationwindow(playscene);
-    place(btntutorial, 0.5, 0.5, 0.7);
+    btntutorial->setGeometry(Layout::tutorialbutton);
 
     connect(this, SIGNAL(sendpara(int,int)), playscene, SLOT(receivepara(int,int)));
     connect(this, SIGNAL(sendbackn(int)), playscene, SLOT(receivebackn(int)));
     connectmodes();
-    place(btnstart, 0.5, 0.5, 0.5);
+    btnstart->setGeometry(Layout::startbutton);
     connect(btnstart, &QPushButton::clicked, this, [this] { startgame(); }, Qt::DirectConnection);
     // One link for the life of the windows: every back from the scene returns once.
     connect(playscene, &PlayScene::back, this, [this] { takeplaceof(playscene, btnstart); });
@@ -106,7 +79,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(btnmusic, &QPushButton::clicked, this, [this] { nextmusic(); }, Qt::DirectConnection);
 
     btnbackground = GameLook::flatbutton(this, QStringLiteral("切换背景"), 12, false);
-    place(btnbackground, 0.05, 0.1, 0.8);
+    btnbackground->setGeometry(Layout::backgroundbutton);
     connect(btnbackground, &QPushButton::clicked, this, [this] { nextbackground(); }, Qt::DirectConnection);
     setupkeyboard();
     new FocusFrame(this);

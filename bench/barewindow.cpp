@@ -11,7 +11,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QMainWindow window;
-    window.setFixedSize(Layout::windowsize);
+    window.setFixedSize(GameLook::windowsize);
     window.setWindowTitle(QStringLiteral("Bare"));
     QTimer timer;
     if (app.arguments().contains(QStringLiteral("--timer"))) {

@@ -70,17 +70,12 @@ layout_numbers() {
   header_numbers "$bench_root/resources/layout.h" "$@"
 }
 
-# The same for $2 of header $1; a name given as another namespace's, such as
-# GameLook::windowsize, is read from that namespace's header beside it.
+# The same for $2 of header $1.
 header_numbers() {
   local header=$1 name=$2 line
   shift 2
   line=$(grep -E "^(const|constexpr|inline) [A-Za-z]+ $name( = |\()" "$header") ||
     { echo "${header#"$bench_root/"} has no $name" >&2; return 1; }
-  if [[ $line =~ \ =\ ([A-Za-z]+)::([A-Za-z]+)\; ]]; then
-    header_numbers "$(dirname "$header")/${BASH_REMATCH[1],,}.h" "${BASH_REMATCH[2]}"
-    return
-  fi
   (
     local values parameters parameter expression numbers=()
     if [[ $line == inline* ]]; then
@@ -119,7 +114,7 @@ click_layout() {
   local window=$1 centre size x y fullwidth fullheight width height
   shift
   centre=$(layout_centre "$@")
-  size=$(layout_numbers windowsize)
+  size=$(header_numbers "$bench_root/resources/gamelook.h" windowsize)
   read -r x y <<<"$centre"
   read -r fullwidth fullheight <<<"$size"
   read -r width height < <(xdotool getwindowgeometry "$window" | awk '/Geometry/ { sub("x", " ", $2); print $2 }')

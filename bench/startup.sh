@@ -95,7 +95,7 @@ play_session() {
   local pid=$1 main=$2 scene tutorial cell speaker
   # The loudspeaker stands below the menu bar and the tool bar, whose heights
   # follow the fonts; 90 is within it.
-  speaker=$(($(layout_numbers soundbuttonx) + $(layout_numbers soundbuttonside) / 2))
+  speaker=$(($(header_numbers "$bench_root/tests/testlayout.h" soundbuttonx) + $(header_numbers "$bench_root/tests/testlayout.h" soundbuttonside) / 2))
   click "$main" startbutton                              # 开始游戏
   scene=$(other_window "$pid" '^Tessarine$' "$main")
   for cell in "0 0" "1 1" "2 0" "0 2" "3 3"; do

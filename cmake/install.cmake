@@ -7,6 +7,9 @@
 #   tessarine.exe         libexec/tessarine/tessarine   the game
 #   tessarine-music.dll   libexec/tessarine/tessarine-music.so
 #                                                       the music module beside it, which holds Qt Multimedia
+#                         libexec/tessarine/gstreamer-1.0/
+#                                                       links to the GStreamer plug-ins it plays with
+#                                                       (cmake/gstreamerplugins.cmake)
 #   music/                share/tessarine/music/        the six tracks it plays
 #   (see packaging/windows/install.cmake)
 #                         games/tessarine               the launcher: sets up the player's folder, starts the game

@@ -14,16 +14,16 @@ namespace Layout {
 const QString gametitle = QStringLiteral("Tessarine");
 const QString tutorialtitle = QStringLiteral("游戏说明");
 const QString victorytitle = QStringLiteral("棒棒哒");
-constexpr QSize windowsize = GameLook::windowsize;
 
-// The start screen.
+// The start screen. Each button stands where the product of the window's
+// size and a factor, less a share of its first width of 100 pixels, truncated
+// toward zero, has always put it: 游戏说明 at 900 x 0.7, which is a hair below
+// 630 in binary floating point, at y 629
+// (docs/architecture.md#behaviour-kept-on-purpose).
 const QRect startbutton(500, 450, 150, 80);
 const QRect tutorialbutton(500, 629, 150, 80);
 const QRect backgroundbutton(45, 720, 150, 80);
 const QRect musicbutton(45, 810, 150, 80);
-const QPoint gamemenu(20, 10);
-const int soundbuttonx = 20;        // its y depends on the heights of the menu bar and the tool bar
-const int soundbuttonside = 61;
 
 // The play scene.
 const QRect backbutton(0, 0, 150, 80);
@@ -43,13 +43,5 @@ const QRect beforelabel(100, 360, 300, 300);
 const QRect captionlabel(400, 460, 300, 100);
 const QRect afterlabel(640, 360, 300, 300);
 const QRect decorationlabel(950, 750, 150, 150);
-// Its pictures (300 x 251, 300 x 247 and 150 x 130) are centred vertically in
-// their labels, the odd pixel going above.
-const QPoint beforepicture(beforelabel.x(), beforelabel.y() + (beforelabel.height() - 251 + 1) / 2);
-const QPoint afterpicture(afterlabel.x(), afterlabel.y() + (afterlabel.height() - 247 + 1) / 2);
-const QPoint decoration(decorationlabel.x(), decorationlabel.y() + (decorationlabel.height() - 130 + 1) / 2);
-
-// Free of widgets in all three windows, so that it shows only the background.
-const QRect plainbackground(300, 720, 500, 140);
 
 }

@@ -8,6 +8,7 @@
 
 #include <QBackingStore>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 #include <QtTest>
@@ -20,12 +21,12 @@ QImage onscreen(QWidget *window)
     return window->windowHandle()->screen()->grabWindow(window->winId()).toImage();
 }
 
-bool tutorialpicturesshown(QWidget *tutorial)
+int tutorialpictures(QWidget *tutorial)
 {
     const QList<QLabel *> labels = tutorial->findChildren<QLabel *>();
-    return std::count_if(labels.begin(), labels.end(), [](const QLabel *label) {
+    return static_cast<int>(std::count_if(labels.begin(), labels.end(), [](const QLabel *label) {
         return !label->property("pixmap").value<QPixmap>().isNull();
-    }) == 3;
+    }));
 }
 
 }
@@ -40,6 +41,7 @@ private slots:
     void initTestCase();
     void firstFrameIsTheFinishedStartScreen();
     void hiddenStartScreenGivesBackItsPicture();
+    void rulesPicturesReadWhenTheRulesOpen();
 };
 
 void TestFirstFrame::initTestCase()
@@ -54,8 +56,6 @@ void TestFirstFrame::firstFrameIsTheFinishedStartScreen()
     LogCapture log;
     MainWindow window;
     const MusicThreadSettles settles(window);
-    auto *tutorial = window.findChild<JiaoCheng *>();
-    QVERIFY(tutorial);
 
     // Installed last, this filter sees the first paint before the window's
     // own deferred work is queued, so the grab comes before that work.
@@ -80,7 +80,7 @@ void TestFirstFrame::firstFrameIsTheFinishedStartScreen()
 
     window.show();
     QVERIFY(QTest::qWaitFor([&] { return !first.isNull(); }));
-    QVERIFY(QTest::qWaitFor([&] { return !window.windowIcon().isNull() && tutorialpicturesshown(tutorial); }));
+    QVERIFY(QTest::qWaitFor([&] { return !window.windowIcon().isNull(); }));
     window.repaint();
     const QImage finished = onscreen(&window);
     QCOMPARE(first.size(), QSize(1100, 900));
@@ -111,6 +111,30 @@ void TestFirstFrame::hiddenStartScreenGivesBackItsPicture()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(QTest::qWaitFor([&] { return window.backingStore()->size() == window.size(); }));
     QVERIFY(onscreen(&window) == before);
+}
+
+// A player who never opens the rules never has their three pictures in memory.
+void TestFirstFrame::rulesPicturesReadWhenTheRulesOpen()
+{
+    GameFolder folder;
+    QVERIFY(folder.isValid());
+    LogCapture log;
+    MainWindow window;
+    const MusicThreadSettles settles(window);
+    auto *tutorial = window.findChild<JiaoCheng *>();
+    QVERIFY(tutorial);
+    window.show();
+    QVERIFY(QTest::qWaitFor([&] { return !window.windowIcon().isNull(); }));
+    QCOMPARE(tutorialpictures(tutorial), 0);
+
+    const QList<QPushButton *> buttons = window.findChildren<QPushButton *>();
+    const auto opener = std::find_if(buttons.begin(), buttons.end(), [](const QPushButton *button) {
+        return button->text() == QStringLiteral("游戏说明");
+    });
+    QVERIFY(opener != buttons.end());
+    QTest::mouseClick(*opener, Qt::LeftButton);
+    QVERIFY(tutorial->isVisible());
+    QCOMPARE(tutorialpictures(tutorial), 3);
 }
 
 QTEST_MAIN(TestFirstFrame)

@@ -2,12 +2,12 @@
 #include "background.h"
 #include "expectedmessages.h"
 #include "focusframe.h"
-#include "jiaocheng.h"
 #include "gamelook.h"
-#include "layout.h"
+#include "jiaocheng.h"
 #include "mypushbutton.h"
 #include "playscene.h"
 #include "startscreen.h"
+#include "testlayout.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -149,8 +149,8 @@ void TestFocusFrame::drawnOnlyAfterAKeyAndHiddenByAClick()
     QVERIFY(changedonlywithin(untouched, keyed, QRect(control->mapTo(window, QPoint(0, 0)), control->size())));
 
     // A click where there is only the background hides it, and the window is as it was.
-    QTest::mouseClick(window->childAt(Layout::plainbackground.center()), Qt::LeftButton, {},
-                      window->childAt(Layout::plainbackground.center())->mapFrom(window, Layout::plainbackground.center()));
+    QTest::mouseClick(window->childAt(TestLayout::plainbackground.center()), Qt::LeftButton, {},
+                      window->childAt(TestLayout::plainbackground.center())->mapFrom(window, TestLayout::plainbackground.center()));
     QCOMPARE(QApplication::focusWidget(), control);
     QCOMPARE(picture(window), untouched);
 }

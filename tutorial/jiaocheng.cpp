@@ -110,7 +110,8 @@ void JiaoCheng::showpictures()
     decorationlabel->setAccessibleDescription(QStringLiteral("一朵粉色的花，花心是黄色"));
 }
 
-// The window is about to be shown: its pictures are there at the latest now.
+// The window is about to be shown. Its pictures are read the first time: a
+// player who never opens the rules never holds them (0.6 MiB at 96 dpi).
 void JiaoCheng::setbackground()
 {
     showpictures();

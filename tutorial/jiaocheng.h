@@ -15,8 +15,7 @@ public:
     explicit JiaoCheng(QWidget *parent);
 
     void setbackground();
-    // Reads the three pictures once; the start screen has it done after its
-    // first frame, which does not show them.
+    // Reads the three pictures once; done as the window is first shown.
     void showpictures();
 
 signals:

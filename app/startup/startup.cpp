@@ -5,6 +5,7 @@
 #include "filesizelimit.h"
 #include "fontfallback.h"
 #include "glintegration.h"
+#include "gstreamerplugins.h"
 #include "outputfit.h"
 #include "processlimits.h"
 #include "runningmark.h"
@@ -26,6 +27,7 @@ StartUp::StartUp(int argc, char *argv[])
     if (windowsystem == WindowSystem::wayland)
         turnoffwaylandgl();     // speed: the same on Wayland; see docs/performance.md#x11-and-wayland-side-by-side
     prefermpg123decoder();      // speed: the light MP3 decoder, no slow video sinks; music in 0.1 s, not 2.8 s, where FFmpeg's plug-ins are
+    usegameplugins();           // memory: GStreamer's registry holds the game's plug-ins alone; 3.7 MiB where the extra plug-ins are
     if (windowsystem == WindowSystem::x11 || windowsystem == WindowSystem::windows)
         fitscreen();            // correctness: every window at the desktop's scale, within the work area
 }

@@ -102,7 +102,8 @@ install_package() {
   local file
   for file in /usr/games/tessarine /usr/libexec/tessarine/tessarine /usr/share/applications/tessarine.desktop \
       /usr/share/icons/hicolor/256x256/apps/tessarine.png /usr/share/tessarine/music/01.mp3 \
-      /usr/share/man/man6/tessarine.6.gz /usr/share/doc/tessarine/copyright /usr/share/metainfo/tessarine.metainfo.xml; do
+      /usr/share/man/man6/tessarine.6.gz /usr/share/doc/tessarine/copyright /usr/share/metainfo/tessarine.metainfo.xml \
+      /usr/libexec/tessarine/gstreamer-1.0/libgstcoreelements.so; do
     [[ -e $file ]] || fail "the package did not install $file"
   done
   desktop-file-validate /usr/share/applications/tessarine.desktop || fail "the desktop entry is not valid"
@@ -124,6 +125,8 @@ play_as_new_user() {
   [[ $(readlink "/proc/$game/cwd") == "$home/.local/share/tessarine/play" ]] ||
     fail "the game does not run in the player's folder"
   expect_music_open
+  compgen -G "$home/.cache/tessarine/gstreamer-1.0/registry.*.bin" >/dev/null ||
+    fail "GStreamer did not take the game's own plug-ins: no registry in $home/.cache/tessarine/gstreamer-1.0"
   setpriv --reuid="$user" --regid="$user" --init-groups \
     sh -c "printf %s $record >'$home/.local/share/tessarine/record.txt'"
   kill "$game"

@@ -2,7 +2,7 @@
 #include "scaledwindow.h"
 
 #include "desktop.h"
-#include "layout.h"
+#include "testlayout.h"
 
 #include <cstdlib>
 
@@ -10,7 +10,7 @@ namespace ScaledWindow {
 
 qreal scaleof(const XWindow &window)
 {
-    return window.geometry.width() / qreal(Layout::windowsize.width());
+    return window.geometry.width() / qreal(GameLook::windowsize.width());
 }
 
 QPoint on(const XWindow &window, QPoint client)
@@ -25,7 +25,7 @@ QRect scaled(const QRect &rect, qreal scale)
 
 QImage atgamesize(const QImage &client)
 {
-    return client.scaled(Layout::windowsize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return client.scaled(GameLook::windowsize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 double meandifference(const QImage &a, const QImage &b)
@@ -39,8 +39,8 @@ double meandifference(const QImage &a, const QImage &b)
 
 bool showsbackground(const QImage &client, const QImage &picture, const QImage &other)
 {
-    const QImage shown = atgamesize(client).copy(Layout::plainbackground);
-    return meandifference(shown, picture.copy(Layout::plainbackground)) < meandifference(shown, other.copy(Layout::plainbackground));
+    const QImage shown = atgamesize(client).copy(TestLayout::plainbackground);
+    return meandifference(shown, picture.copy(TestLayout::plainbackground)) < meandifference(shown, other.copy(TestLayout::plainbackground));
 }
 
 bool centredin(const QRect &window, const QRect &area)

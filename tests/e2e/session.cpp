@@ -2,9 +2,9 @@
 #include "session.h"
 
 #include "gamewindows.h"
-#include "layout.h"
 #include "screen.h"
 #include "testfiles.h"
+#include "testlayout.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -155,7 +155,7 @@ bool Session::choosemode(int sizeindex, int tierindex, Input input)
         return false;
     const int chosen = game.tracecount(QStringLiteral("k"));
     if (input == Input::mouse) {
-        desktop.click(main.at(Layout::gamemenu));
+        desktop.click(main.at(TestLayout::gamemenu));
         if (!waitforpopups(1))
             return false;
         const XWindow menu = popups().first();
@@ -173,7 +173,7 @@ bool Session::choosemode(int sizeindex, int tierindex, Input input)
             desktop.focus(main);
             desktop.keys({QStringLiteral("alt"), QStringLiteral("Down")});
         } else {
-            desktop.click(main.at(Layout::gamemenu));
+            desktop.click(main.at(TestLayout::gamemenu));
             ++steps;
         }
         if (!waitforpopups(1))

@@ -3,10 +3,10 @@
 // themselves on X11: the X server's resolution and Xft.dpi in the X resources.
 #include "expectedmessages.h"
 #include "gamewindows.h"
-#include "layout.h"
 #include "scaledwindow.h"
 #include "screen.h"
 #include "session.h"
+#include "testlayout.h"
 
 #include <QFileInfo>
 #include <QtTest>
@@ -101,7 +101,7 @@ QImage TestDensity::steadylook(Session &session, Session::Window which)
 QSize TestDensity::menusize(Session &session)
 {
     const XWindow main = session.waitforwindow(Session::Window::main);
-    session.desktop.click(on(main, Layout::gamemenu));
+    session.desktop.click(on(main, TestLayout::gamemenu));
     QVector<XWindow> menus;
     waitfor([&] {
         menus = popups(session.desktop);
@@ -207,8 +207,8 @@ void TestDensity::windowsLookLikeThe96DpiOnesScaled()
         }
         const QImage plain = steadylook(*session, window.which);
         const QImage scaled = steadylook(*other, window.which);
-        QCOMPARE(plain.size(), Layout::windowsize);
-        QCOMPARE(scaled.size(), Layout::windowsize * scale);
+        QCOMPARE(plain.size(), GameLook::windowsize);
+        QCOMPARE(scaled.size(), GameLook::windowsize * scale);
 
         const QImage expected = plain.scaled(scaled.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const double difference = meandifference(scaled, expected);
@@ -227,9 +227,9 @@ void TestDensity::windowsLookLikeThe96DpiOnesScaled()
         // are enlarged before that, the window's picture after. A picture
         // placed half a pixel off shows all its lines moved, so they are
         // compared at whole scales only.
-        QVector<QPair<QRect, double>> pictures{{Layout::plainbackground, 0.1}};
+        QVector<QPair<QRect, double>> pictures{{TestLayout::plainbackground, 0.1}};
         if (window.which == Session::Window::tutorial && scale == int(scale))
-            pictures << qMakePair(QRect(Layout::beforepicture, QSize(300, 251)), 1.0) << qMakePair(QRect(Layout::afterpicture, QSize(300, 247)), 1.0);
+            pictures << qMakePair(QRect(TestLayout::beforepicture, QSize(300, 251)), 1.0) << qMakePair(QRect(TestLayout::afterpicture, QSize(300, 247)), 1.0);
         for (const auto &picture : pictures) {
             const QRect at = ScaledWindow::scaled(picture.first.adjusted(4, 4, -4, -4), scale);
             const double blur = meandifference(scaled.copy(at), expected.copy(at));

@@ -56,7 +56,7 @@ void TestGame::wholeGameIsWonFromWhatTheScreenShows()
     const int linesbefore = session->game.tracelines().size();
     const XWindow scene = session->startgame();
     QVERIFY(scene.isValid());
-    QCOMPARE(scene.geometry.size(), Layout::windowsize);
+    QCOMPARE(scene.geometry.size(), GameLook::windowsize);
     const QStringList lines = session->game.tracelines().mid(linesbefore);
     QStringList started = lines.mid(lines.indexOf(QStringLiteral("x")), 7);
     QVERIFY2(started.size() == 7, qPrintable(lines.join(QLatin1Char('|'))));

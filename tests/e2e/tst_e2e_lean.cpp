@@ -66,6 +66,31 @@ const QString decoder = QStringLiteral("^(libgstmpg123|libgstlibav|libgst.*dec.*
 // anything under X11.
 const QStringList slowvideosinks = {QStringLiteral("libgstkms.so"), QStringLiteral("libgstwaylandsink.so")};
 
+// The plug-in files that the GStreamer registry `path` names.
+QStringList registeredplugins(const QString &path)
+{
+    QFile registry(path);
+    if (!registry.open(QIODevice::ReadOnly))
+        return {};
+    QStringList plugins;
+    const QRegularExpression plugin(QStringLiteral("^/.*/libgst[^/]*\\.so$"));
+    for (const QByteArray &text : registry.readAll().split('\0')) {
+        const QString name = QFile::decodeName(text);
+        if (plugin.match(name).hasMatch())
+            plugins << name;
+    }
+    return plugins;
+}
+
+// The registries beneath `folder`, as GStreamer names its files.
+QStringList registriesin(const QString &folder)
+{
+    QStringList paths;
+    for (const QFileInfo &file : QDir(folder).entryInfoList({QStringLiteral("registry.*.bin")}, QDir::Files))
+        paths << file.filePath();
+    return paths;
+}
+
 // The best time and its title, beside the board.
 const QRect besttime(800, 600, 300, 80);
 
@@ -97,6 +122,8 @@ private slots:
     void musicDecodedByMpg123();
     void slowVideoSinksNotTried();
     void qtMultimediaOnlyInTheMusicModule();
+    void gstreamerRegistersTheGamesPluginsAlone_data();
+    void gstreamerRegistersTheGamesPluginsAlone();
     void bestTimeDrawnInTheChineseFace();
 
 private:
@@ -195,6 +222,45 @@ void TestLean::qtMultimediaOnlyInTheMusicModule()
              qPrintable(session->game.errorlines().join(QLatin1Char('\n'))));
     const QStringList multimedia = matching(mappedlibraries(session->game.pid()), QStringLiteral("^(libQt5Multimedia|libpulse|libgst)"));
     QVERIFY2(multimedia.isEmpty(), qPrintable(multimedia.join(QLatin1Char(' '))));
+}
+
+void TestLean::gstreamerRegistersTheGamesPluginsAlone_data()
+{
+    QTest::addColumn<bool>("playerregistry");
+    QTest::newRow("the game's own registry") << false;
+    QTest::newRow("a registry the player named") << true;
+}
+
+// Every plug-in installed would cost the game its place in the registry's
+// memory: the registry holds the plug-ins of the game's folder alone, in the
+// player's cache folder beside GStreamer's own, which stays as it is. A
+// registry the player names is GStreamer's as the player set it up.
+void TestLean::gstreamerRegistersTheGamesPluginsAlone()
+{
+    QFETCH(bool, playerregistry);
+    QTemporaryDir cache;
+    QVERIFY(cache.isValid());
+    const QString playersregistry = cache.filePath(QStringLiteral("mine.bin"));
+    asked.insert(QStringLiteral("XDG_CACHE_HOME"), cache.path());
+    if (playerregistry)
+        asked.insert(QStringLiteral("GST_REGISTRY"), playersregistry);
+    QVERIFY(startplaying());
+
+    const QString gamefolder = QFileInfo(QFileInfo(QStringLiteral(E2E_GAME)).canonicalFilePath()).path()
+        + QStringLiteral("/gstreamer-1.0");
+    const QStringList gamesregistries = registriesin(cache.filePath(QStringLiteral("tessarine/gstreamer-1.0")));
+    QCOMPARE(registriesin(cache.filePath(QStringLiteral("gstreamer-1.0"))), QStringList());
+    const QStringList plugins = registeredplugins(playerregistry ? playersregistry : gamesregistries.value(0));
+    QVERIFY2(!plugins.filter(QStringLiteral("/libgstmpg123.so")).isEmpty(), qPrintable(plugins.join(QLatin1Char(' '))));
+    const QStringList ingamefolder = plugins.filter(QRegularExpression(
+        QLatin1Char('^') + QRegularExpression::escape(gamefolder) + QStringLiteral("/[^/]+$")));
+    if (playerregistry) {
+        QCOMPARE(gamesregistries, QStringList());
+        QCOMPARE(ingamefolder, QStringList());
+    } else {
+        QCOMPARE(gamesregistries.size(), 1);
+        QCOMPARE(ingamefolder, plugins);
+    }
 }
 
 // The best time of a game started with a record, once two looks agree.

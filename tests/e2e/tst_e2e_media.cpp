@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "layout.h"
 #include "screen.h"
 #include "sessiontest.h"
 #include "soundserver.h"
 #include "testfiles.h"
+#include "testlayout.h"
 #include "tutorialpictures.h"
 
 #include <QDir>
@@ -33,9 +33,9 @@ QVector<QImage> backgroundpictures()
 // Which of the pictures shows in the widget-free region of a window; -1 for none.
 int backgroundshown(const QImage &window, const QVector<QImage> &pictures)
 {
-    const QImage shown = window.copy(Layout::plainbackground);
+    const QImage shown = window.copy(TestLayout::plainbackground);
     for (int index = 0; index < pictures.size(); ++index)
-        if (Screen::difference(shown, pictures[index].copy(Layout::plainbackground)) == 0)
+        if (Screen::difference(shown, pictures[index].copy(TestLayout::plainbackground)) == 0)
             return index;
     return -1;
 }
@@ -50,7 +50,7 @@ const char *const tutorialfiles[] = {TUTORIAL_PICTURES};
 
 QVector<TutorialPicture> tutorialpictures()
 {
-    const QPoint positions[] = {Layout::beforepicture, Layout::afterpicture, Layout::decoration};
+    const QPoint positions[] = {TestLayout::beforepicture, TestLayout::afterpicture, TestLayout::decoration};
     QVector<TutorialPicture> result;
     for (int index = 0; index < 3; ++index) {
         const QImage image = QImage(QStringLiteral(E2E_SOURCE_DIR "/resources/tutorial/") + QString::fromUtf8(tutorialfiles[index]))
@@ -72,13 +72,13 @@ QStringList configuredtracks()
 // run of a button's height, down its middle column, that is not background.
 QRect soundbutton(const QImage &main, const QImage &background)
 {
-    const int side = Layout::soundbuttonside;
-    const int x = Layout::soundbuttonx + side / 2;
+    const int side = TestLayout::soundbuttonside;
+    const int x = TestLayout::soundbuttonx + side / 2;
     int run = 0;
     for (int y = 0; y < main.height(); ++y) {
         run = main.pixel(x, y) == background.pixel(x, y) ? 0 : run + 1;
         if (run == side)
-            return QRect(Layout::soundbuttonx, y - side + 1, side, side);
+            return QRect(TestLayout::soundbuttonx, y - side + 1, side, side);
     }
     return QRect();
 }

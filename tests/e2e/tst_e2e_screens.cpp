@@ -167,7 +167,7 @@ void TestScreens::everyWindowFitsAndAnswersWhereItIsDrawn()
     const XWindow main = waitinside(*session, Session::Window::main, area);
     QVERIFY(main.isValid());
     const qreal scale = scaleof(main);
-    QVERIFY2(qAbs(main.geometry.height() - Layout::windowsize.height() * scale) <= 1, "the window is not scaled alike across and down");
+    QVERIFY2(qAbs(main.geometry.height() - GameLook::windowsize.height() * scale) <= 1, "the window is not scaled alike across and down");
     const bool holds = area.height() >= 1000;
     QCOMPARE(scale < 1, !holds);
     if (scale < 1)
@@ -238,7 +238,7 @@ void TestScreens::scaledWindowsLookLikeTheFullSizeOnesScaledDown()
     const bool started = other->start();
     QVERIFY(started);
     if (!playerscale.isEmpty())
-        QCOMPARE(other->waitforwindow(Session::Window::main).geometry.size(), Layout::windowsize * playerscale.toDouble());
+        QCOMPARE(other->waitforwindow(Session::Window::main).geometry.size(), GameLook::windowsize * playerscale.toDouble());
 
     const struct {
         Session::Window which;
@@ -255,7 +255,7 @@ void TestScreens::scaledWindowsLookLikeTheFullSizeOnesScaledDown()
         }
         const QImage full = steadylook(*session, window.which);
         const QImage small = steadylook(*other, window.which);
-        QCOMPARE(full.size(), Layout::windowsize);
+        QCOMPARE(full.size(), GameLook::windowsize);
         QVERIFY(small.width() < full.width());
         const QImage expected = full.scaled(small.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const double difference = meandifference(small, expected);
@@ -325,8 +325,8 @@ void TestScreens::playersOwnScalingStandsOnASmallScreen_data()
     QTest::newRow("QT_SCALE_FACTOR") << QStringLiteral("QT_SCALE_FACTOR") << QStringLiteral("0.7") << QSize(770, 630);
     QTest::newRow("QT_SCREEN_SCALE_FACTORS") << QStringLiteral("QT_SCREEN_SCALE_FACTORS") << QStringLiteral("0.7") << QSize(770, 630);
     // Qt's own scale at Xvfb's 100 dpi is one: the windows as they are, too tall for the screen.
-    QTest::newRow("QT_AUTO_SCREEN_SCALE_FACTOR") << QStringLiteral("QT_AUTO_SCREEN_SCALE_FACTOR") << QStringLiteral("1") << Layout::windowsize;
-    QTest::newRow("QT_ENABLE_HIGHDPI_SCALING") << QStringLiteral("QT_ENABLE_HIGHDPI_SCALING") << QStringLiteral("1") << Layout::windowsize;
+    QTest::newRow("QT_AUTO_SCREEN_SCALE_FACTOR") << QStringLiteral("QT_AUTO_SCREEN_SCALE_FACTOR") << QStringLiteral("1") << GameLook::windowsize;
+    QTest::newRow("QT_ENABLE_HIGHDPI_SCALING") << QStringLiteral("QT_ENABLE_HIGHDPI_SCALING") << QStringLiteral("1") << GameLook::windowsize;
 }
 
 // The game fits itself to the laptop's screen only where the player has not
@@ -363,9 +363,9 @@ void TestScreens::workAreaThatCannotBeIsNotBelieved()
     QVERIFY(session->start());
     const XWindow main = session->waitforwindow(Session::Window::main);
     QVERIFY(main.isValid());
-    QCOMPARE(main.geometry.size(), Layout::windowsize * 0.8);
+    QCOMPARE(main.geometry.size(), GameLook::windowsize * 0.8);
     session->desktop.click(on(main, Layout::startbutton.center()));
-    QCOMPARE(session->waitforwindow(Session::Window::scene).geometry.size(), Layout::windowsize * 0.8);
+    QCOMPARE(session->waitforwindow(Session::Window::scene).geometry.size(), GameLook::windowsize * 0.8);
 }
 
 QTEST_GUILESS_MAIN(TestScreens)

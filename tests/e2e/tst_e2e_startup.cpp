@@ -44,7 +44,7 @@ void TestStartup::opensOneFixedSizeWindow()
     QCOMPARE(windows.size(), 1);
     const XWindow main = windows.first();
     QCOMPARE(main.title, Layout::gametitle);
-    QCOMPARE(main.geometry.size(), Layout::windowsize);
+    QCOMPARE(main.geometry.size(), GameLook::windowsize);
 
     QString hints;
     QVERIFY(session->desktop.run(QStringLiteral("xprop"), {QStringLiteral("-id"), main.id, QStringLiteral("WM_NORMAL_HINTS")}, &hints));
@@ -52,8 +52,8 @@ void TestStartup::opensOneFixedSizeWindow()
         const QRegularExpressionMatch match = QRegularExpression(kind + QStringLiteral(" size: (\\d+) by (\\d+)")).match(hints);
         return match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
     };
-    QCOMPARE(sizehint(QStringLiteral("minimum")), Layout::windowsize);
-    QCOMPARE(sizehint(QStringLiteral("maximum")), Layout::windowsize);
+    QCOMPARE(sizehint(QStringLiteral("minimum")), GameLook::windowsize);
+    QCOMPARE(sizehint(QStringLiteral("maximum")), GameLook::windowsize);
 }
 
 void TestStartup::firstTraceLineIsTheUnusedHint()

@@ -143,7 +143,7 @@ bool TestE2eWayland::placed(const WaylandWindow &window)
 
 QImage TestE2eWayland::look(const WaylandWindow &window, const QString &label)
 {
-    return compositor->look(window, Layout::windowsize, label);
+    return compositor->look(window, GameLook::windowsize, label);
 }
 
 // The board once two screenshots in a row show the same whole board.
@@ -189,7 +189,7 @@ void TestE2eWayland::eachSessionMapsANativeWindow()
     const WaylandWindow main = waitforwindow(Layout::gametitle);
     QVERIFY2(main.isValid(), qPrintable(nowindow()));
     QCOMPARE(main.shell, QStringLiteral("xdg_shell"));
-    QCOMPARE(main.client.size(), Layout::windowsize);
+    QCOMPARE(main.client.size(), GameLook::windowsize);
     QVERIFY(game->isRunning());
     // Drawn: the start button's text is on its background.
     QVERIFY(waitfor([&] { return Screen::difference(look(main, QStringLiteral("drawn")).copy(Layout::startbutton),
@@ -202,13 +202,13 @@ void TestE2eWayland::windowsAtTheOutputsScale_data()
     QTest::addColumn<qreal>("scale");
     QTest::addColumn<int>("xftdpi");    // on XWayland; 0: no XWayland
     QTest::addColumn<QSize>("client");  // the window's size in the output's logical pixels
-    QTest::newRow("scale 2") << QSize(3840, 2400) << 2.0 << 0 << Layout::windowsize;
-    QTest::newRow("scale 1.5") << QSize(2880, 1800) << 1.5 << 0 << Layout::windowsize;
-    QTest::newRow("scale 2, XWayland at 192 dpi") << QSize(3840, 2400) << 2.0 << 192 << Layout::windowsize;
-    QTest::newRow("scale 1.5, XWayland at 192 dpi") << QSize(2880, 1800) << 1.5 << 192 << Layout::windowsize;
+    QTest::newRow("scale 2") << QSize(3840, 2400) << 2.0 << 0 << GameLook::windowsize;
+    QTest::newRow("scale 1.5") << QSize(2880, 1800) << 1.5 << 0 << GameLook::windowsize;
+    QTest::newRow("scale 2, XWayland at 192 dpi") << QSize(3840, 2400) << 2.0 << 192 << GameLook::windowsize;
+    QTest::newRow("scale 1.5, XWayland at 192 dpi") << QSize(2880, 1800) << 1.5 << 192 << GameLook::windowsize;
     // 768 less a frame of 48 holds 0.8 of 900.
-    QTest::newRow("1366 x 768") << QSize(1366, 768) << 1.0 << 0 << Layout::windowsize * 0.8;
-    QTest::newRow("1366 x 768, XWayland at 192 dpi") << QSize(1366, 768) << 1.0 << 192 << Layout::windowsize * 0.8;
+    QTest::newRow("1366 x 768") << QSize(1366, 768) << 1.0 << 0 << GameLook::windowsize * 0.8;
+    QTest::newRow("1366 x 768, XWayland at 192 dpi") << QSize(1366, 768) << 1.0 << 192 << GameLook::windowsize * 0.8;
 }
 
 void TestE2eWayland::windowsAtTheOutputsScale()
@@ -231,7 +231,7 @@ void TestE2eWayland::windowsAtTheOutputsScale()
     QVERIFY2(output.contains(main.client), qPrintable(QStringLiteral("at %1, %2").arg(main.client.x()).arg(main.client.y())));
     // Drawn whole at its scale: the board of the scene comes out of the
     // screenshot, in the output's own pixels, as on a screen at scale 1.
-    QVERIFY(compositor->click(main, Layout::windowsize, Layout::startbutton.center()));
+    QVERIFY(compositor->click(main, GameLook::windowsize, Layout::startbutton.center()));
     const WaylandWindow scene = waitforwindow(Layout::gametitle, main.id);
     QVERIFY(scene.isValid());
     QCOMPARE(scene.client.size(), client);
@@ -266,7 +266,7 @@ void TestE2eWayland::wholeGameWithThePointer()
     QVERIFY(start(QSize(2880, 1800), 1.5, true));
     const WaylandWindow main = waitforwindow(Layout::gametitle);
     QVERIFY(main.isValid());
-    QVERIFY(compositor->click(main, Layout::windowsize, Layout::startbutton.center()));
+    QVERIFY(compositor->click(main, GameLook::windowsize, Layout::startbutton.center()));
     const WaylandWindow scene = waitforwindow(Layout::gametitle, main.id);
     QVERIFY(scene.isValid());
     const Grid black = board(scene);
@@ -274,13 +274,13 @@ void TestE2eWayland::wholeGameWithThePointer()
     const QVector<Grid> ways = solutions(black);
     QVERIFY(!ways.isEmpty());
     for (const QPoint &square : ways.first().squares())
-        QVERIFY(compositor->click(scene, Layout::windowsize, Layout::cell(square.x(), square.y()).center()));
+        QVERIFY(compositor->click(scene, GameLook::windowsize, Layout::cell(square.x(), square.y()).center()));
     const WaylandWindow box = waitforwindow(Layout::victorytitle);
     QVERIFY2(box.isValid(), "no victory box");
     QVERIFY(press(keyreturn));
     QVERIFY(waitforwindow(Layout::gametitle).id == scene.id);
     QCOMPARE(board(scene).count(), 0);
-    QVERIFY(compositor->click(scene, Layout::windowsize, Layout::backbutton.center()));
+    QVERIFY(compositor->click(scene, GameLook::windowsize, Layout::backbutton.center()));
     QVERIFY(waitfor([&] { return !placed(scene); }));
     QVERIFY(waitforwindow(Layout::gametitle, scene.id).isValid());
 }
@@ -350,11 +350,11 @@ void TestE2eWayland::musicRulesAndClosing()
                            [this](const SoundServer::Stream &stream) { return stream.pid == game->pid() && !stream.corked; });
     };
     QVERIFY2(waitfor(playing, 30000), "no music");
-    QVERIFY(compositor->click(main, Layout::windowsize, Layout::tutorialbutton.center()));
+    QVERIFY(compositor->click(main, GameLook::windowsize, Layout::tutorialbutton.center()));
     const WaylandWindow rules = waitforwindow(Layout::tutorialtitle);
     QVERIFY2(rules.isValid(), "no rules window");
-    QCOMPARE(rules.client.size(), Layout::windowsize);
-    QVERIFY(compositor->click(rules, Layout::windowsize, Layout::tutorialback.center()));
+    QCOMPARE(rules.client.size(), GameLook::windowsize);
+    QVERIFY(compositor->click(rules, GameLook::windowsize, Layout::tutorialback.center()));
     QVERIFY(waitfor([&] { return !placed(rules); }));
     const WaylandWindow back = waitforwindow(Layout::gametitle);
     QVERIFY(back.isValid());

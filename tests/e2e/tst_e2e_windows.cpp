@@ -34,7 +34,7 @@ XWindow TestWindows::move(const XWindow &window, Session::Window which, QPoint t
 void TestWindows::eachWindowTakesThePlaceOfTheOneBefore()
 {
     const XWindow main = session->waitforwindow(Session::Window::main);
-    QCOMPARE(main.geometry.size(), Layout::windowsize);
+    QCOMPARE(main.geometry.size(), GameLook::windowsize);
     XWindow scene = session->startgame();
     QVERIFY(scene.isValid());
     QCOMPARE(scene.geometry, main.geometry);
@@ -44,19 +44,19 @@ void TestWindows::eachWindowTakesThePlaceOfTheOneBefore()
     QCOMPARE(scene.geometry.topLeft(), sceneplace);
     const XWindow mainagain = session->back(scene);
     QVERIFY(mainagain.isValid());
-    QCOMPARE(mainagain.geometry, QRect(sceneplace, Layout::windowsize));
+    QCOMPARE(mainagain.geometry, QRect(sceneplace, GameLook::windowsize));
 
     XWindow tutorial = session->opentutorial();
     QVERIFY(tutorial.isValid());
-    QCOMPARE(tutorial.geometry, QRect(sceneplace, Layout::windowsize));
+    QCOMPARE(tutorial.geometry, QRect(sceneplace, GameLook::windowsize));
     const QPoint tutorialplace(30, 110);
     tutorial = move(tutorial, Session::Window::tutorial, tutorialplace);
     QCOMPARE(tutorial.geometry.topLeft(), tutorialplace);
-    QCOMPARE(session->back(tutorial).geometry, QRect(tutorialplace, Layout::windowsize));
+    QCOMPARE(session->back(tutorial).geometry, QRect(tutorialplace, GameLook::windowsize));
 
     scene = session->startgame();
     QVERIFY(scene.isValid());
-    QCOMPARE(scene.geometry, QRect(tutorialplace, Layout::windowsize));
+    QCOMPARE(scene.geometry, QRect(tutorialplace, GameLook::windowsize));
 }
 
 void TestWindows::closeMessageEndsTheGame_data()

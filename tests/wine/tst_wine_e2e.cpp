@@ -14,11 +14,11 @@
 #include "gamewindows.h"
 #include "grid.h"
 #include "installation.h"
-#include "layout.h"
 #include "screen.h"
 #include "shelllink.h"
 #include "soundserver.h"
 #include "testfiles.h"
+#include "testlayout.h"
 #include "tutorialpictures.h"
 #include "unpackedzip.h"
 #include "winegame.h"
@@ -203,7 +203,7 @@ void TestWine::shortcutStartsTheGameInThePlayersFolder()
     QVERIFY(game->start(link.target, link.workingfolder));
     mainwindow = waitforwindow(Layout::gametitle);
     QVERIFY2(mainwindow.isValid(), "the game shows no window");
-    QCOMPARE(mainwindow.geometry.size(), Layout::windowsize);
+    QCOMPARE(mainwindow.geometry.size(), GameLook::windowsize);
 }
 
 void TestWine::sixBySixGameIsWonAndItsTimeKept()
@@ -231,8 +231,8 @@ void TestWine::tutorialShowsItsPicturesWithoutTheDesktopFolder()
     const XWindow tutorial = waitforwindow(Layout::tutorialtitle);
     QVERIFY2(tutorial.isValid(), "no tutorial window");
     const struct { const char *file; QPoint position; } places[] = {
-        {TUTORIAL_BEFORE_PICTURE, Layout::beforepicture}, {TUTORIAL_AFTER_PICTURE, Layout::afterpicture},
-        {TUTORIAL_DECORATION_PICTURE, Layout::decoration},
+        {TUTORIAL_BEFORE_PICTURE, TestLayout::beforepicture}, {TUTORIAL_AFTER_PICTURE, TestLayout::afterpicture},
+        {TUTORIAL_DECORATION_PICTURE, TestLayout::decoration},
     };
     QVector<QPair<QImage, QRect>> pictures;
     for (const auto &place : places) {
@@ -435,7 +435,7 @@ bool TestWine::waitforpopups(int count)
 
 void TestWine::activate(const XWindow &window)
 {
-    desktop.click(window.centreof(Layout::plainbackground));
+    desktop.click(window.centreof(TestLayout::plainbackground));
 }
 
 void TestWine::press(const XWindow &window, QPoint client)
@@ -452,7 +452,7 @@ bool TestWine::choosemode(int sizeindex, int tierindex)
         const QRect area = menu.geometry;
         return QPoint(area.center().x(), area.top() + area.height() * (2 * index + 1) / (2 * menuitems));
     };
-    press(mainwindow, Layout::gamemenu);
+    press(mainwindow, TestLayout::gamemenu);
     if (!waitforpopups(1))
         return false;
     const XWindow menu = popups().first();

@@ -9,9 +9,9 @@
 #include "gamewindows.h"
 #include "grid.h"
 #include "installation.h"
-#include "layout.h"
 #include "scaledwindow.h"
 #include "screen.h"
+#include "testlayout.h"
 #include "unpackedzip.h"
 #include "winegame.h"
 #include "wineprefix.h"
@@ -74,7 +74,7 @@ bool TestWineScreens::waitforwindowid(const QString &id)
 
 void TestWineScreens::press(const XWindow &window, QPoint client)
 {
-    desktop->click(on(window, Layout::plainbackground.center()));
+    desktop->click(on(window, TestLayout::plainbackground.center()));
     desktop->click(on(window, client));
 }
 
@@ -127,7 +127,7 @@ void TestWineScreens::everyWindowFitsAndAnswersWhereItIsDrawn()
                                                           .arg(main.geometry.x()).arg(main.geometry.y())
                                                           .arg(main.geometry.width()).arg(main.geometry.height())));
     const qreal scale = scaleof(main);
-    QVERIFY(qAbs(main.geometry.height() - Layout::windowsize.height() * scale) <= 1);
+    QVERIFY(qAbs(main.geometry.height() - GameLook::windowsize.height() * scale) <= 1);
     QCOMPARE(scale < 1, screen.height() < 1000);
     if (scale < 1)
         QVERIFY2(centredin(main.geometry, area), qPrintable(QStringLiteral("the window scaled to fit lies at %1, %2, not in the middle of the work area")
