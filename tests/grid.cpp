@@ -135,3 +135,21 @@ Grid afterclicks(const Grid &black, const Grid &clicks)
         result = result ^ Grid::click(black.size(), square.x(), square.y());
     return result;
 }
+
+KeyboardClicks keyboardclicks(const Grid &clicks)
+{
+    QVector<QPoint> squares = clicks.squares();
+    std::sort(squares.begin(), squares.end(), [](QPoint a, QPoint b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
+    KeyboardClicks play;
+    QPoint &at = play.end;
+    for (const QPoint &square : squares) {
+        for (; at.x() < square.x(); at.rx()++)
+            play.keys << Qt::Key_Right;
+        for (; at.x() > square.x(); at.rx()--)
+            play.keys << Qt::Key_Left;
+        for (; at.y() < square.y(); at.ry()++)
+            play.keys << Qt::Key_Down;
+        play.keys << Qt::Key_Space;
+    }
+    return play;
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPoint>
+#include <Qt>
 #include <QString>
 #include <QVector>
 
@@ -40,3 +41,14 @@ QVector<Grid> solutions(const Grid &black);
 
 // What the board becomes after clicking every square of the set.
 Grid afterclicks(const Grid &black, const Grid &clicks);
+
+// The keys that click every square of the set from the keyboard, the focus
+// starting on square (0, 0): row by row from the top, each row from the left,
+// the arrows Qt::Key_Left, Qt::Key_Right and Qt::Key_Down to each square, and
+// Qt::Key_Space on it; and the square the focus ends on.
+struct KeyboardClicks
+{
+    QVector<Qt::Key> keys;
+    QPoint end;
+};
+KeyboardClicks keyboardclicks(const Grid &clicks);

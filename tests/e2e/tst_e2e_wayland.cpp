@@ -317,19 +317,14 @@ void TestE2eWayland::wholeGameWithTheKeyboard()
     QCOMPARE(black.size(), 6);
     const QVector<Grid> ways = solutions(black);
     QVERIFY(!ways.isEmpty());
-    QVector<QPoint> presses = ways.first().squares();
-    std::sort(presses.begin(), presses.end(), [](QPoint a, QPoint b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
-    QPoint at(0, 0);
-    for (const QPoint &square : presses) {
-        for (; at.x() < square.x(); at.rx()++) QVERIFY(press(keyright));
-        for (; at.x() > square.x(); at.rx()--) QVERIFY(press(keyleft));
-        for (; at.y() < square.y(); at.ry()++) QVERIFY(press(keydown));
-        QVERIFY(press(keyspace));
-    }
+    const QHash<Qt::Key, quint32> keysyms{{Qt::Key_Right, keyright}, {Qt::Key_Left, keyleft}, {Qt::Key_Down, keydown}, {Qt::Key_Space, keyspace}};
+    const KeyboardClicks play = keyboardclicks(ways.first());
+    for (Qt::Key key : play.keys)
+        QVERIFY(press(keysyms.value(key)));
     QVERIFY2(waitforwindow(Layout::victorytitle).isValid(), "no victory box");
     QVERIFY(press(keyreturn));
     QVERIFY(waitforwindow(Layout::gametitle).id == scene.id);
-    QVERIFY2(waitforring(scene, Layout::cell(at.x(), at.y()), QStringLiteral("won")), "the focus did not come back to the board");
+    QVERIFY2(waitforring(scene, Layout::cell(play.end.x(), play.end.y()), QStringLiteral("won")), "the focus did not come back to the board");
     QVERIFY(press(keyescape));
     QVERIFY(waitfor([&] { return !placed(scene); }));
     const WaylandWindow back = waitforwindow(Layout::gametitle, scene.id);

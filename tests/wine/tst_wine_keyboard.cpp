@@ -20,7 +20,6 @@
 #include <QFileInfo>
 #include <QtTest>
 
-#include <algorithm>
 #include <memory>
 
 class TestWineKeyboard : public ZipGameTest
@@ -83,20 +82,17 @@ void TestWineKeyboard::wholeGameWithTheKeyboardAlone()
     QCOMPARE(black.size(), 6);
     const QVector<Grid> ways = solutions(black);
     QVERIFY(!ways.isEmpty());
-    QVector<QPoint> presses = ways.first().squares();
-    std::sort(presses.begin(), presses.end(), [](QPoint a, QPoint b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
-    QPoint at(0, 0);
-    for (const QPoint &square : presses) {
-        QStringList keys;
-        for (; at.x() < square.x(); at.rx()++) keys << QStringLiteral("Right");
-        for (; at.x() > square.x(); at.rx()--) keys << QStringLiteral("Left");
-        for (; at.y() < square.y(); at.ry()++) keys << QStringLiteral("Down");
-        desktop->keys(keys << QStringLiteral("space"));
-    }
+    const QHash<Qt::Key, QString> keynames{{Qt::Key_Right, QStringLiteral("Right")}, {Qt::Key_Left, QStringLiteral("Left")},
+                                           {Qt::Key_Down, QStringLiteral("Down")}, {Qt::Key_Space, QStringLiteral("space")}};
+    const KeyboardClicks play = keyboardclicks(ways.first());
+    QStringList keys;
+    for (Qt::Key key : play.keys)
+        keys << keynames.value(key);
+    desktop->keys(keys);
     QVERIFY2(waitfor([&] { return !desktop->visiblewindows(Layout::victorytitle).isEmpty(); }, windowmsecs), "no victory box");
     desktop->keys({QStringLiteral("Return")});
     QVERIFY(waitfor([&] { return desktop->visiblewindows(Layout::victorytitle).isEmpty(); }, windowmsecs));
-    QVERIFY2(waitforring(scene, Layout::cell(at.x(), at.y()), QStringLiteral("won")), "the focus did not come back to the board");
+    QVERIFY2(waitforring(scene, Layout::cell(play.end.x(), play.end.y()), QStringLiteral("won")), "the focus did not come back to the board");
     QCOMPARE(steadyboard([&] { return look(scene, QStringLiteral("won")); }, windowmsecs).count(), 0);
 
     desktop->keys({QStringLiteral("Escape")});
