@@ -44,5 +44,7 @@ install(CODE "
   file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${folder}\")
   foreach(plugin IN LISTS TESSARINE_GSTREAMER_PLUGINS)
     file(CREATE_LINK \"\${to}/\${plugin}\" \"\$ENV{DESTDIR}\${folder}/\${plugin}\" SYMBOLIC)
+    # Named in install_manifest.txt with the installed files, for uninstalling.
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\$ENV{DESTDIR}\${folder}/\${plugin}\")
   endforeach()
 ")
