@@ -68,15 +68,18 @@ void stop(QProcess &process)
 Compositor::Compositor(QSize mode, qreal scale, bool xwayland)
     : outputscale(scale)
 {
+    failure = QStringLiteral("no temporary folders");
     if (!runtime.isValid() || !configfolder.isValid() || !vncruntime.isValid())
         return;
     const bool asroot = geteuid() == 0;
     const QByteArray folder = QFile::encodeName(runtime.path());
+    failure = QStringLiteral("the runtime folder cannot be given to nobody");
     if (asroot && chown(folder.constData(), 65534, 65534) != 0)     // nobody, nogroup
         return;
     QFile::setPermissions(configfolder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
                                                    | QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
     QFile config(configfolder.filePath(QStringLiteral("config")));
+    failure = QStringLiteral("no configuration file");
     if (!config.open(QIODevice::WriteOnly))
         return;
     config.write(QStringLiteral("output HEADLESS-1 mode %1x%2 scale %3\n").arg(mode.width()).arg(mode.height()).arg(scale).toUtf8());
@@ -103,6 +106,7 @@ Compositor::Compositor(QSize mode, qreal scale, bool xwayland)
                                                            QStringLiteral("--clear-groups"), QStringLiteral("--")} + command);
     else
         sway.start(command.first(), command.mid(1));
+    failure = QStringLiteral("sway did not start: ") + sway.errorString();
     if (!sway.waitForStarted(toolmsecs))
         return;
     const QDir folderview(runtime.path());
@@ -116,19 +120,27 @@ Compositor::Compositor(QSize mode, qreal scale, bool xwayland)
         }
         return !ipcsocket.isEmpty() || sway.state() == QProcess::NotRunning;
     });
+    failure = sway.state() == QProcess::NotRunning ? QStringLiteral("sway ended before it made its sockets")
+                                                   : QStringLiteral("sway made no sockets in time");
     if (ipcsocket.isEmpty())
         return;
     if (xwayland) {
+        failure = sway.state() == QProcess::NotRunning ? QStringLiteral("sway ended before XWayland was up")
+                                                       : QStringLiteral("XWayland did not come up in time");
         if (!waitforfile(folderview.filePath(QStringLiteral("display"))))
             return;
         QFile display(folderview.filePath(QStringLiteral("display")));
         if (!display.open(QIODevice::ReadOnly))
             return;
         xdisplay = QString::fromUtf8(display.readAll()).trimmed();
+        failure = QStringLiteral("XWayland named no display, or did not let root in");
         if (xdisplay.isEmpty() || (asroot && !letrootin()))
             return;
     }
+    failure = QStringLiteral("wayvnc did not start, or took no connection");
     running = startvnc();
+    if (running)
+        failure.clear();
 }
 
 Compositor::~Compositor()
@@ -177,6 +189,11 @@ bool Compositor::startvnc()
     if (!waitfor([&] { return vnc.state() == QProcess::Running && QFile::exists(socket); }))
         return false;
     return input.connectto(socket);
+}
+
+QString Compositor::whynot()
+{
+    return failure + QStringLiteral("; sway wrote: ") + log();
 }
 
 QString Compositor::log()

@@ -46,6 +46,7 @@ public:
     Compositor &operator=(const Compositor &) = delete;
 
     bool isRunning() const { return running; }
+    QString whynot();   // what kept it from running, with what sway wrote to its standard error
     QString log();      // what sway wrote to its standard error
 
     // The test's own path, home, locale, time zone, bus and sound server, and
@@ -87,6 +88,7 @@ private:
     QString xdisplay;
     qreal outputscale;
     bool running = false;
+    QString failure;    // the step of the start that failed
     QVector<QPair<QString, QImage>> recent;
     int taken = 0;
 };

@@ -57,6 +57,7 @@ private slots:
 
 private:
     bool start(QSize mode, qreal scale, bool xwayland, const QString &desktop = QStringLiteral("sway"));
+    QString startfailure;   // what the last start() could not start, and why
     WaylandWindow waitforwindow(const QString &title, qint64 other = 0);
     QVector<WaylandWindow> gamewindows();
     bool placed(const WaylandWindow &window);   // whether it is still on the output
@@ -94,10 +95,13 @@ void TestE2eWayland::cleanup()
 bool TestE2eWayland::start(QSize mode, qreal scale, bool xwayland, const QString &desktop)
 {
     compositor = std::make_unique<Compositor>(mode, scale, xwayland);
-    if (!compositor->isRunning())
+    if (!compositor->isRunning()) {
+        startfailure = QStringLiteral("no compositor: ") + compositor->whynot();
         return false;
+    }
     Compositor *const on = compositor.get();
     game = std::make_unique<Game>([on, desktop] { return on->environment(desktop); });
+    startfailure = QStringLiteral("the game did not start");
     return game->start();
 }
 
@@ -185,7 +189,7 @@ void TestE2eWayland::eachSessionMapsANativeWindow()
 {
     QFETCH(QString, desktop);
     QFETCH(bool, xwayland);
-    QVERIFY2(start(largemode, 1, xwayland, desktop), "no compositor, or no game");
+    QVERIFY2(start(largemode, 1, xwayland, desktop), qPrintable(startfailure));
     const WaylandWindow main = waitforwindow(Layout::gametitle);
     QVERIFY2(main.isValid(), qPrintable(nowindow()));
     QCOMPARE(main.shell, QStringLiteral("xdg_shell"));
@@ -218,7 +222,7 @@ void TestE2eWayland::windowsAtTheOutputsScale()
     QFETCH(int, xftdpi);
     QFETCH(QSize, client);
     compositor = std::make_unique<Compositor>(mode, scale, xftdpi > 0);
-    QVERIFY(compositor->isRunning());
+    QVERIFY2(compositor->isRunning(), qPrintable(compositor->whynot()));
     if (xftdpi > 0)
         QVERIFY(compositor->setxftdpi(xftdpi));
     Compositor *const on = compositor.get();
@@ -242,7 +246,7 @@ void TestE2eWayland::windowsAtTheOutputsScale()
 // Qt draws it without the game's fitting.
 void TestE2eWayland::atScaleOneAsQtDrawsIt()
 {
-    QVERIFY(start(largemode, 1, true));
+    QVERIFY2(start(largemode, 1, true), qPrintable(startfailure));
     WaylandWindow main = waitforwindow(Layout::gametitle);
     QVERIFY(main.isValid());
     QVERIFY(compositor->movepointeraway());
@@ -263,7 +267,7 @@ void TestE2eWayland::atScaleOneAsQtDrawsIt()
 
 void TestE2eWayland::wholeGameWithThePointer()
 {
-    QVERIFY(start(QSize(2880, 1800), 1.5, true));
+    QVERIFY2(start(QSize(2880, 1800), 1.5, true), qPrintable(startfailure));
     const WaylandWindow main = waitforwindow(Layout::gametitle);
     QVERIFY(main.isValid());
     QVERIFY(compositor->click(main, GameLook::windowsize, Layout::startbutton.center()));
@@ -289,7 +293,7 @@ void TestE2eWayland::wholeGameWithThePointer()
 // the board and Space presses, Return closes the victory box and Escape goes back.
 void TestE2eWayland::wholeGameWithTheKeyboard()
 {
-    QVERIFY(start(largemode, 1, true, QStringLiteral("KDE")));
+    QVERIFY2(start(largemode, 1, true, QStringLiteral("KDE")), qPrintable(startfailure));
     const WaylandWindow main = waitforwindow(Layout::gametitle);
     QVERIFY(main.isValid());
     const int chosen = game->tracecount(QStringLiteral("k"));
@@ -336,7 +340,7 @@ void TestE2eWayland::wholeGameWithTheKeyboard()
 // start screen as the compositor closes a window ends the game.
 void TestE2eWayland::musicRulesAndClosing()
 {
-    QVERIFY(start(largemode, 1, false, QStringLiteral("KDE")));
+    QVERIFY2(start(largemode, 1, false, QStringLiteral("KDE")), qPrintable(startfailure));
     const WaylandWindow main = waitforwindow(Layout::gametitle);
     QVERIFY(main.isValid());
     const auto playing = [this] {
@@ -365,7 +369,7 @@ void TestE2eWayland::musicRulesAndClosing()
 void TestE2eWayland::wholeGameThroughTheAccessibilityBus()
 {
     compositor = std::make_unique<Compositor>(largemode, 1, true);
-    QVERIFY(compositor->isRunning());
+    QVERIFY2(compositor->isRunning(), qPrintable(compositor->whynot()));
     QProcessEnvironment session = compositor->environment(QStringLiteral("GNOME"));
     AccessibilityBus buses(session.value(QStringLiteral("DISPLAY")));
     QVERIFY2(buses.isRunning(), qPrintable(buses.log()));
