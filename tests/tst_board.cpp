@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "board.h"
 #include "expectedmessages.h"
+#include "firstdeal.h"
 #include "mode.h"
 
 #include <QtTest>
@@ -58,17 +59,6 @@ int marked(const Board &board)
         for (int j = 0; j < board.n; ++j)
             count += board.scramble[i][j];
     return count;
-}
-
-Board puzzle(int n, int k, unsigned seed)
-{
-    Board board;
-    board.n = n;
-    board.k = k;
-    board.resetboard();
-    board.randomscramble(seed);
-    board.replayscramble();
-    return board;
 }
 
 }
@@ -149,7 +139,7 @@ void TestBoard::toggleLeavesEntriesOutsideTheBlockAlone()
 
 void TestBoard::toggleTwiceIsIdentity()
 {
-    Board board = puzzle(6, 12, 4242);
+    Board board = firstdeal(6, 12, 4242);
     const Board before = board;
     for (int i = 0; i < 6; ++i)
         for (int j = 0; j < 6; ++j) {
@@ -175,7 +165,7 @@ void TestBoard::puzzleMarksExactlyKDistinctSquares()
     QFETCH(int, n);
     QFETCH(int, k);
     for (unsigned seed : {0u, 1u, 43199u, 86399u}) {
-        const Board board = puzzle(n, k, seed);
+        const Board board = firstdeal(n, k, seed);
         QCOMPARE(marked(board), k);
         QVERIFY(sameblock(board, expectedfrompending(board)));
         for (int i = 0; i < n; ++i)
@@ -187,7 +177,7 @@ void TestBoard::puzzleMarksExactlyKDistinctSquares()
 void TestBoard::singleInnerSquareMakesABlackCross()
 {
     for (unsigned seed = 0; seed < 200; ++seed) {
-        const Board board = puzzle(5, 1, seed);
+        const Board board = firstdeal(5, 1, seed);
         const std::optional<Square> square = board.firstpending();
         QVERIFY(square);
         if (square->i == 0 || square->i == 4 || square->j == 0 || square->j == 4)
@@ -202,7 +192,7 @@ void TestBoard::singleInnerSquareMakesABlackCross()
 
 void TestBoard::restoreBringsBackTheStartingBoard()
 {
-    Board board = puzzle(7, 14, 777);
+    Board board = firstdeal(7, 14, 777);
     const Board start = board;
     board.click(0, 0);
     board.click(3, 4);
@@ -292,9 +282,9 @@ void TestBoard::hintPressesThePendingSquaresInScanOrder()
 
 void TestBoard::equalSeedsGiveEqualPuzzles()
 {
-    const Board first = puzzle(7, 21, 36000);
-    const Board second = puzzle(7, 21, 36000);
-    const Board other = puzzle(7, 21, 36001);
+    const Board first = firstdeal(7, 21, 36000);
+    const Board second = firstdeal(7, 21, 36000);
+    const Board other = firstdeal(7, 21, 36001);
     QVERIFY(sameblock(first, second));
     QVERIFY(!sameblock(first, other));
 }
@@ -307,7 +297,7 @@ void TestBoard::boardAlwaysMatchesPendingSquares()
     std::mt19937 random(20261218);
     for (int game = 0; game < 60; ++game) {
         const int n = 5 + game % 3;
-        Board board = puzzle(n, n * (1 + game % 3), static_cast<unsigned>(random() % 86400));
+        Board board = firstdeal(n, n * (1 + game % 3), static_cast<unsigned>(random() % 86400));
         for (int step = 0; step < 500; ++step) {
             const unsigned action = random() % 10;
             if (action < 7) {

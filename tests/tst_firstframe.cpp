@@ -5,6 +5,7 @@
 #include "logcapture.h"
 #include "mainwindow.h"
 #include "musicdriver.h"
+#include "startscreen.h"
 
 #include <QBackingStore>
 #include <QLabel>
@@ -116,25 +117,16 @@ void TestFirstFrame::hiddenStartScreenGivesBackItsPicture()
 // A player who never opens the rules never has their three pictures in memory.
 void TestFirstFrame::rulesPicturesReadWhenTheRulesOpen()
 {
-    GameFolder folder;
-    QVERIFY(folder.isValid());
-    LogCapture log;
-    MainWindow window;
-    const MusicThreadSettles settles(window);
-    auto *tutorial = window.findChild<JiaoCheng *>();
-    QVERIFY(tutorial);
-    window.show();
-    QVERIFY(QTest::qWaitFor([&] { return !window.windowIcon().isNull(); }));
-    QCOMPARE(tutorialpictures(tutorial), 0);
+    StartScreen start;
+    QVERIFY(start.folder.isValid());
+    QVERIFY(QTest::qWaitFor([&] { return !start.window.windowIcon().isNull(); }));
+    QCOMPARE(tutorialpictures(start.tutorial), 0);
 
-    const QList<QPushButton *> buttons = window.findChildren<QPushButton *>();
-    const auto opener = std::find_if(buttons.begin(), buttons.end(), [](const QPushButton *button) {
-        return button->text() == QStringLiteral("游戏说明");
-    });
-    QVERIFY(opener != buttons.end());
-    QTest::mouseClick(*opener, Qt::LeftButton);
-    QVERIFY(tutorial->isVisible());
-    QCOMPARE(tutorialpictures(tutorial), 3);
+    QPushButton *opener = findbutton(&start.window, QStringLiteral("游戏说明"));
+    QVERIFY(opener);
+    QTest::mouseClick(opener, Qt::LeftButton);
+    QVERIFY(start.tutorial->isVisible());
+    QCOMPARE(tutorialpictures(start.tutorial), 3);
 }
 
 QTEST_MAIN(TestFirstFrame)

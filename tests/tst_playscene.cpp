@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cellinput.h"
 #include "expectedmessages.h"
+#include "firstdeal.h"
 #include "gamefolder.h"
 #include "gametrace.h"
 #include "logcapture.h"
@@ -76,18 +77,6 @@ QString dealmismatch(const Board &model)
             if (model.scramble[i][j])
                 solved.toggle(i, j);
     return solved.allwhite() ? QString() : QStringLiteral("the scramble does not solve the board");
-}
-
-// The first puzzle of mode n/k that a second of the day deals.
-Board firstdeal(int n, int k, unsigned second)
-{
-    Board deal;
-    deal.n = n;
-    deal.k = k;
-    deal.resetboard();
-    deal.randomscramble(second);
-    deal.replayscramble();
-    return deal;
 }
 
 // Two seconds of the day, the earlier first, whose first puzzles of mode n/k
