@@ -13,6 +13,8 @@ packages=(
   qtbase5-dev qtbase5-dev-tools qtmultimedia5-dev libqt5multimedia5-plugins
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-wqy-microhei libx11-dev libxcb1-dev
+  # The game's face is cut out of WenQuanYi Micro Hei with fontTools (cmake/gameface.cmake).
+  python3-fonttools
   # Qt's own factor for one screen, which sizes the windows on a small Wayland output.
   qtbase5-private-dev
 )

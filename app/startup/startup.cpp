@@ -4,6 +4,7 @@
 #include "decoderrank.h"
 #include "filesizelimit.h"
 #include "fontfallback.h"
+#include "gameface.h"
 #include "glintegration.h"
 #include "gstreamerplugins.h"
 #include "outputfit.h"
@@ -39,5 +40,6 @@ void StartUp::applicationmade()
         fitoutputs();           // correctness: at the compositor's scale, every window within its output
     chooseworkingfolder();      // correctness: the installed Windows game has one set of best times however it is started
     paintscaled();              // correctness: a window scaled down paints at its scale
-    installfontfallback();      // correctness: the game's face, where it is not installed
+    usegameface();              // memory: the texts' glyphs from a face of the game's characters; 3 MiB
+    installfontfallback();      // correctness: a Chinese face for "幼圆", where it is not installed
 }

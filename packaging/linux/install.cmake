@@ -105,7 +105,8 @@ set_tests_properties(install_deb PROPERTIES LABELS install
 
 # cpack -G DEB: a Debian package, depending on the libraries the game links
 # (found by dpkg-shlibdeps) and on what Qt loads at run time: the multimedia
-# back end, GStreamer's MP3 decoder and a Chinese font. Whatever prefix the
+# back end and GStreamer's MP3 decoder (the game brings its own face,
+# cmake/gameface.cmake). Whatever prefix the
 # build was configured with, CPack installs it beneath /usr into its staging
 # tree with DESTDIR, so that the desktop entry names /usr.
 set(CPACK_GENERATOR DEB)
@@ -126,7 +127,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libqt5multimedia5-plugins, gstreamer1.0-plugins-good, fonts-wqy-microhei | fonts-noto-cjk")
+  "libqt5multimedia5-plugins, gstreamer1.0-plugins-good")
 # Qt's Wayland plug-in: without it a Wayland desktop shows the game through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qtwayland5)
 set(CPACK_STRIP_FILES ON)

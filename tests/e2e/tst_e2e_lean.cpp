@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What the game saves at start on every machine, checked in the running
-// program: the libraries it has mapped once the start screen was shown, a
-// game started and the music plays.
+// program: the libraries and faces it has mapped once the start screen was
+// shown, a game started and the music plays.
 #include "sessiontest.h"
 #include "testfiles.h"
 
@@ -108,6 +108,26 @@ bool writealiasconfig(const QString &path)
 )");
 }
 
+// The machine's own fontconfig set-up without a face for Chinese, Japanese or
+// Korean: a machine with no Chinese font installed.
+bool writenochineseconfig(const QString &path)
+{
+    return putfile(path, R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <selectfont>
+    <rejectfont>
+      <pattern><patelt name="lang"><string>zh-cn</string></patelt></pattern>
+      <pattern><patelt name="lang"><string>zh-tw</string></patelt></pattern>
+      <pattern><patelt name="lang"><string>ja</string></patelt></pattern>
+      <pattern><patelt name="lang"><string>ko</string></patelt></pattern>
+    </rejectfont>
+  </selectfont>
+</fontconfig>
+)");
+}
+
 }
 
 class TestLean : public SessionTest
@@ -125,11 +145,15 @@ private slots:
     void gstreamerRegistersTheGamesPluginsAlone_data();
     void gstreamerRegistersTheGamesPluginsAlone();
     void bestTimeDrawnInTheChineseFace();
+    void everyTextDrawnFromTheGamesOwnFace();
+    void textsDrawnWithNoChineseFaceInstalled();
 
 private:
     void newsession();
     bool startplaying();
+    QImage steadylook(const XWindow &window, const QString &label, const QRect &part = QRect());
     QImage besttimeshown();
+    QVector<QImage> textwindowsshown();
 
     QProcessEnvironment asked;  // for the game of each session
 };
@@ -263,7 +287,20 @@ void TestLean::gstreamerRegistersTheGamesPluginsAlone()
     }
 }
 
-// The best time of a game started with a record, once two looks agree.
+// The part of the window (the whole window by default), once two looks agree.
+QImage TestLean::steadylook(const XWindow &window, const QString &label, const QRect &part)
+{
+    QImage last;
+    QImage shown;
+    waitfor([&] {
+        last = shown;
+        shown = session->look(window, label).copy(part);
+        return !shown.isNull() && shown == last;
+    });
+    return shown;
+}
+
+// The best time of a game started with a record.
 QImage TestLean::besttimeshown()
 {
     newsession();
@@ -272,13 +309,7 @@ QImage TestLean::besttimeshown()
     const XWindow scene = session->startgame();
     if (!scene.isValid())
         return QImage();
-    QImage last;
-    QImage shown;
-    waitfor([&] {
-        last = shown;
-        shown = session->look(scene, QStringLiteral("best time")).copy(besttime);
-        return !shown.isNull() && shown == last;
-    });
+    const QImage shown = steadylook(scene, QStringLiteral("best time"), besttime);
     session->finish();
     session.reset();
     return shown;
@@ -299,6 +330,62 @@ void TestLean::bestTimeDrawnInTheChineseFace()
     const QImage inchineseface = besttimeshown();
     QVERIFY(!inchineseface.isNull());
     QVERIFY(shown == inchineseface);
+}
+
+// The menus, the play scene, the victory box and the rules window lay out
+// their texts before they show, and Qt opens a face for a character as it
+// lays it out: the whole Chinese face the game's own was cut from is never
+// opened, as none of the game's characters is missing from its own.
+void TestLean::everyTextDrawnFromTheGamesOwnFace()
+{
+    newsession();
+    QVERIFY(session->start());
+    QVERIFY(session->choosemode(1, 2, Session::Input::mouse));
+    const XWindow scene = session->startgame();
+    QVERIFY(scene.isValid());
+    const QVector<Grid> ways = solutions(session->board(scene));
+    QVERIFY(!ways.isEmpty());
+    session->clickcells(scene, ways.first());
+    QVERIFY(session->waitforvictory());
+    QVERIFY(session->closevictory());
+    QVERIFY(session->back(scene).isValid());
+    QVERIFY(session->opentutorial().isValid());
+    const QString mapped = filetext(QStringLiteral("/proc/%1/maps").arg(session->game.pid()));
+    QVERIFY(!mapped.isEmpty());
+    QVERIFY2(!mapped.contains(QStringLiteral(E2E_FACE_SOURCE)), "the game opened the whole face");
+}
+
+// The start screen and the rules window, whole; empty where either did not show.
+QVector<QImage> TestLean::textwindowsshown()
+{
+    newsession();
+    QVector<QImage> shown;
+    if (session->start()) {
+        shown << steadylook(session->waitforwindow(Session::Window::main), QStringLiteral("start screen"));
+        const XWindow rules = session->opentutorial();
+        if (rules.isValid())
+            shown << steadylook(rules, QStringLiteral("rules window"));
+    }
+    session->finish();
+    session.reset();
+    return shown;
+}
+
+// On a machine without any Chinese font the start screen and the rules window
+// look as they do here: their texts need no face but the game's own.
+void TestLean::textsDrawnWithNoChineseFaceInstalled()
+{
+    const QVector<QImage> shown = textwindowsshown();
+    QCOMPARE(shown.size(), 2);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString config = folder.filePath(QStringLiteral("fonts.conf"));
+    QVERIFY(writenochineseconfig(config));
+    asked.insert(QStringLiteral("FONTCONFIG_FILE"), config);
+    const QVector<QImage> withoutchinese = textwindowsshown();
+    QCOMPARE(withoutchinese.size(), 2);
+    QVERIFY2(withoutchinese[0] == shown[0], "the start screen differs");
+    QVERIFY2(withoutchinese[1] == shown[1], "the rules window differs");
 }
 
 QTEST_GUILESS_MAIN(TestLean)
