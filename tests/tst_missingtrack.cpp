@@ -47,7 +47,7 @@ void TestMissingTrack::missingTrackLeavesTheGameWorkingAndSilent()
     QTest::mouseClick(music.nextbutton, Qt::LeftButton);
     QCOMPARE(music.track(), musictracks().at(1));
     QVERIFY(music.soundonpicture());
-    QTest::qWait(500);
+    QTRY_COMPARE_WITH_TIMEOUT(music.look().status, QMediaPlayer::InvalidMedia, 10000);
     QCOMPARE(music.look().position, qint64(0));
     QVERIFY(music.hushed());
 
