@@ -21,7 +21,9 @@ if(no_fonttools)
 endif()
 
 set(TESSARINE_GAME_FACE "${CMAKE_BINARY_DIR}/generated/face/gameface.ttf")
-set(TESSARINE_GAME_FACE_RESOURCE ":/face/gameface.ttf")
+set(face_prefix /face)
+set(face_alias gameface.ttf)
+set(TESSARINE_GAME_FACE_RESOURCE ":${face_prefix}/${face_alias}")
 # Every text the game shows is written in the sources of these folders.
 file(GLOB_RECURSE face_texts CONFIGURE_DEPENDS
   LIST_DIRECTORIES false
@@ -31,8 +33,7 @@ file(GLOB_RECURSE face_texts CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/media/*.cpp ${PROJECT_SOURCE_DIR}/media/*.h
   ${PROJECT_SOURCE_DIR}/resources/*.cpp ${PROJECT_SOURCE_DIR}/resources/*.h ${PROJECT_SOURCE_DIR}/resources/*.in)
 
-# The cut face and the compiled-in resource that holds it, as the sources to
-# add to `target`.
+# The cut face, compiled into `target` as a resource.
 function(tessarine_add_game_face target)
   add_custom_command(OUTPUT ${TESSARINE_GAME_FACE}
     COMMAND ${TESSARINE_FACE_PYTHON} ${PROJECT_SOURCE_DIR}/cmake/cutface.py
@@ -40,11 +41,9 @@ function(tessarine_add_game_face target)
     DEPENDS ${PROJECT_SOURCE_DIR}/cmake/cutface.py ${TESSARINE_FACE_SOURCE} ${face_texts}
     COMMENT "Cutting the game's face out of ${TESSARINE_FACE_SOURCE}"
     VERBATIM)
-  string(REGEX REPLACE "^:(.*)/([^/]+)$" "\\1" prefix "${TESSARINE_GAME_FACE_RESOURCE}")
-  string(REGEX REPLACE "^:(.*)/([^/]+)$" "\\2" alias "${TESSARINE_GAME_FACE_RESOURCE}")
   set(qrc ${CMAKE_BINARY_DIR}/generated/face/face.qrc)
   file(CONFIGURE OUTPUT ${qrc} CONTENT
-    "<RCC>\n    <qresource prefix=\"${prefix}\">\n        <file alias=\"${alias}\">${TESSARINE_GAME_FACE}</file>\n    </qresource>\n</RCC>\n")
+    "<RCC>\n    <qresource prefix=\"${face_prefix}\">\n        <file alias=\"${face_alias}\">${TESSARINE_GAME_FACE}</file>\n    </qresource>\n</RCC>\n")
   qt5_add_resources(face_sources ${qrc})
   target_sources(${target} PRIVATE ${face_sources})
 endfunction()
