@@ -106,9 +106,9 @@ set_tests_properties(install_deb PROPERTIES LABELS install
 # cpack -G DEB: a Debian package, depending on the libraries the game links
 # (found by dpkg-shlibdeps) and on what Qt loads at run time: the multimedia
 # back end and GStreamer's MP3 decoder (the game brings its own face,
-# cmake/gameface.cmake). Whatever prefix the
-# build was configured with, CPack installs it beneath /usr into its staging
-# tree with DESTDIR, so that the desktop entry names /usr.
+# cmake/gameface.cmake). Whatever prefix the build was configured with, CPack
+# installs it beneath /usr into its staging tree with DESTDIR, so that the
+# desktop entry names /usr.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tessarine)
 set(CPACK_SET_DESTDIR ON)
