@@ -3,17 +3,12 @@
 // characters as the whole face draws it: the same glyph, the same advance, at
 // the sizes of the game's texts, hinted as the desktop hints them at 100 % and
 // unhinted as Qt draws them when it scales.
-#include <QFile>
+#include "testfiles.h"
+
 #include <QRawFont>
 #include <QtTest>
 
 namespace {
-
-QByteArray filedata(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QString codepoint(uint code)
 {
@@ -46,8 +41,8 @@ void TestGameFace::drawsAsTheWholeFace()
 {
     QFETCH(qreal, pixels);
     QFETCH(QFont::HintingPreference, hinting);
-    const QRawFont cut(filedata(QStringLiteral(TESSARINE_GAME_FACE_RESOURCE)), pixels, hinting);
-    const QRawFont whole(filedata(QStringLiteral(TESSARINE_FACE_SOURCE)), pixels, hinting);
+    const QRawFont cut(filecontent(QStringLiteral(TESSARINE_GAME_FACE_RESOURCE)), pixels, hinting);
+    const QRawFont whole(filecontent(QStringLiteral(TESSARINE_FACE_SOURCE)), pixels, hinting);
     QVERIFY(cut.isValid());
     QVERIFY(whole.isValid());
     QCOMPARE(cut.familyName(), whole.familyName());
