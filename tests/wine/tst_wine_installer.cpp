@@ -94,7 +94,7 @@ private:
     QMap<int, QString> controls(const QString &caption, const QString &type);
 
     bool startgame();
-    bool closegame();
+    bool closegame();   // false, with the reason in notclosed, when the game is still running
     void startinstaller(const QString &language = QString(), const QString &program = QStringLiteral(WINE_INSTALLER));
     void verifyunchanged(const QMap<QString, QByteArray> &files);
     XWindow waitforinstallerwindow(const QString &title, const QString &notid = QString());
@@ -103,6 +103,7 @@ private:
     Desktop desktop;
     WinePrefix prefix{desktop};
     std::unique_ptr<WineGame> game;
+    QString notclosed;
     QProcess installer;
     Installation installation;
     QMap<QString, QByteArray> zipfiles;   // the program folder of the zip
@@ -205,7 +206,7 @@ void TestWineInstaller::silentInstallerChangesNothingWhileTheGameRuns()
     QVERIFY2(!QFileInfo::exists(prefix.unixpath(installation.shortcut())), "the installer made the shortcut while the game ran");
     QVERIFY(game->isRunning());
 
-    QVERIFY(closegame());
+    QVERIFY2(closegame(), qPrintable(notclosed));
     QVERIFY2(prefix.run({QStringLiteral(WINE_INSTALLER), QStringLiteral("/S")}) && prefix.waitidle(), "the installer fails once the game is closed");
     QVERIFY(QFileInfo(note).isFile());
     QVERIFY(QFileInfo(prefix.unixpath(installation.shortcut())).isFile());
@@ -222,7 +223,7 @@ void TestWineInstaller::silentUninstallerChangesNothingWhileTheGameRuns()
     QVERIFY(QFileInfo(prefix.unixpath(installation.shortcut())).isFile());
     QCOMPARE(quietuninstaller(), quiet);
 
-    QVERIFY(closegame());
+    QVERIFY2(closegame(), qPrintable(notclosed));
     QVERIFY2(prefix.run(QProcess::splitCommand(quiet)) && prefix.waitidle(), qPrintable(quiet));
     QVERIFY(!QFileInfo::exists(prefix.unixpath(installation.programfolder())));
     QVERIFY(!QFileInfo::exists(prefix.unixpath(installation.shortcut())));
@@ -251,7 +252,7 @@ void TestWineInstaller::installerAsksThePlayerToCloseTheGame()
     startinstaller();
     question = waitforinstallerwindow(caption);
     QVERIFY2(question.isValid(), "the installer does not ask");
-    QVERIFY(closegame());
+    QVERIFY2(closegame(), qPrintable(notclosed));
     desktop.focus(question);
     desktop.keys({QStringLiteral("Return")});   // Retry
     const XWindow welcome = waitforinstallerwindow(caption, question.id);
@@ -316,7 +317,7 @@ void TestWineInstaller::uninstallerAsksThePlayerToCloseTheGame()
     desktop.keys({QStringLiteral("Escape")});
     QVERIFY2(waitfor([&] { return desktop.visiblewindows(caption).isEmpty(); }, windowmsecs), "Cancel does not end the uninstaller");
     // The copy has ended once nothing runs in the prefix any more.
-    QVERIFY(closegame());
+    QVERIFY2(closegame(), qPrintable(notclosed));
     QVERIFY(prefix.waitidle());
     QCOMPARE(filesbeneath(prefix.unixpath(installation.programfolder())), before);
     QVERIFY(QFileInfo(prefix.unixpath(installation.shortcut())).isFile());
@@ -538,8 +539,22 @@ bool TestWineInstaller::closegame()
 {
     const QVector<XWindow> windows = gamewindows(desktop);
     int exitcode = -1;
-    return !windows.isEmpty() && desktop.run(QStringLiteral(E2E_CLOSEWINDOW), {windows.first().id})
-           && game->waitforexit(&exitcode) && exitcode == 0;
+    if (windows.isEmpty())
+        notclosed = QStringLiteral("no window of the game to close");
+    else if (!desktop.run(QStringLiteral(E2E_CLOSEWINDOW), {windows.first().id}))
+        notclosed = QStringLiteral("the close message could not be sent to ") + windows.first().id;
+    else if (!game->waitforexit(&exitcode)) {
+        QStringList left;
+        for (const XWindow &window : gamewindows(desktop))
+            left << window.id + QLatin1Char(' ') + window.title;
+        notclosed = QStringLiteral("the game did not end when its window %1 was closed; its windows now: %2")
+                        .arg(windows.first().id, left.join(QStringLiteral(", ")));
+    }
+    else if (exitcode != 0)
+        notclosed = QStringLiteral("the game ended with status %1").arg(exitcode);
+    else
+        notclosed.clear();
+    return notclosed.isEmpty();
 }
 
 void TestWineInstaller::startinstaller(const QString &language, const QString &program)
